@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up Sparkle Salon on a fresh Debian 12 machine and runs it.
+#   scripts/bootstrap.sh deps    install every Debian package the project needs
+#   scripts/bootstrap.sh build   deps, then configure and build (release)
+#   scripts/bootstrap.sh run     build, then play (a window, or the headless demo without a display)
+#   scripts/bootstrap.sh test    build, then run the whole test suite
+#   scripts/bootstrap.sh asan    deps, then build and test under AddressSanitizer + UBSan
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The one list of everything the project needs from Debian.
+PACKAGES=(
+  build-essential g++ cmake ninja-build pkg-config git python3
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libbox2d-dev nlohmann-json3-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin fonts-sil-andika fonts-dejavu-core
+  sox espeak-ng
+  libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
+)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+deps() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "bootstrap: installing ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {
+  local preset=${1:-release}
+  cmake --preset "$preset" >/dev/null
+  cmake --build "build/$preset" -j "$(nproc)"
+}
+
+case "${1:-build}" in
+  deps) deps ;;
+  build) deps; build release ;;
+  run) deps; build release; shift; exec build/release/salon "$@" ;;
+  test) deps; build release; ctest --preset release -j "$(nproc)" ;;
+  asan) deps; build asan; ctest --preset asan -j "$(nproc)" ;;
+  *) echo "usage: $0 deps|build|run|test|asan" >&2; exit 2 ;;
+esac

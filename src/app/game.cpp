@@ -1,0 +1,31 @@
+#include "app/game.h"
+
+#include "content/scenes.h"
+#include "engine/storage/directory_storage.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
+
+namespace app {
+
+Game::Game(const Options& options) : options_(options) {
+    world_ = std::make_unique<engine::World>(engine::WorldConfig{.seed = options.seed});
+    engine::World& w = *world_;
+    std::string dir = options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
+    if (options.settingsFile.empty()) {
+        engine::DirectoryStorage settingsStorage(dir);
+        w.settings().load(settingsStorage);
+    } else {
+        w.settings().loadFile(options.settingsFile);
+    }
+    w.prefs().useStorage(std::make_unique<engine::DirectoryStorage>(dir), w.log());
+    content::registerScenes(w.scenes());
+}
+
+void Game::runOneFrame(float dt) {
+    world_->runFrame(dt);
+    if (draw_) draw_(*world_);
+}
+
+std::string Game::firstScene() const { return options_.scene.empty() ? content::kFirstScene : options_.scene; }
+
+}  // namespace app

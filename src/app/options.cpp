@@ -1,0 +1,40 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace app {
+
+ParseResult parseOptions(int argc, char** argv) {
+    CLI::App cli{"Sparkle Salon: a beauty-salon game for children."};
+    cli.set_version_flag("--version", std::string("salon ") + SALON_VERSION);
+    Options o;
+    bool headless = false, automation = false, check = false;
+    std::string autoplay;
+    cli.add_flag("--headless", headless, "Run without a window: load a scene, step it, exit");
+    cli.add_flag("--automation", automation, "JSON-lines remote control on stdin/stdout");
+    cli.add_option("--autoplay", autoplay, "A bot plays SCENE through pointer input");
+    cli.add_flag("--check-scenes", check, "Build every scene (or the NAMEs given) and check it");
+    cli.add_option("--scene", o.scene, "The scene to start in");
+    cli.add_option("--data-dir", o.dataDir, "Where preferences are kept");
+    cli.add_option("--settings", o.settingsFile, "A settings file (JSON)");
+    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--fps", o.fps, "Frames per second of headless time")->check(CLI::Range(1, 1000));
+    cli.add_option("--frames", o.frames, "Frames to run headless")->check(CLI::Range(0, 10000000));
+    cli.add_flag("--render", o.render, "Draw offscreen, so screenshots can be taken");
+    cli.add_option("--screenshot", o.screenshot, "Headless: write the last frame to this PNG");
+    cli.add_option("--shots", o.shotsDir, "Autoplay: write a screenshot per step into this folder");
+    cli.add_option("names", o.names, "Scene names for --check-scenes");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, cli.exit(e)};
+    }
+    if (automation) o.mode = Mode::Automation;
+    else if (!autoplay.empty()) { o.mode = Mode::Autoplay; o.names.insert(o.names.begin(), autoplay); }
+    else if (check) o.mode = Mode::CheckScenes;
+    else if (headless) o.mode = Mode::Headless;
+    return {o, 0};
+}
+
+}  // namespace app

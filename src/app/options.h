@@ -1,0 +1,34 @@
+// The command line of `salon`, parsed once into plain values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { Play, Headless, Automation, Autoplay, CheckScenes };
+
+struct Options {
+    Mode mode = Mode::Play;
+    std::string scene;            // first scene; empty = the game's first scene
+    std::string dataDir;          // preferences; empty = the user's data directory
+    std::string settingsFile;     // empty = settings.json in the data directory
+    uint64_t seed = 1;
+    int fps = 60;
+    int frames = 300;             // headless run length
+    bool render = false;          // draw offscreen (screenshots)
+    std::string screenshot;       // headless: write the last frame here
+    std::string shotsDir;         // autoplay: screenshots per step
+    std::vector<std::string> names;  // --check-scenes NAME…, --autoplay SCENE
+};
+
+// Parses argv; prints help/version/errors itself and returns the exit status to use
+// when the program should stop at once.
+struct ParseResult {
+    std::optional<Options> options;
+    int exitStatus = 0;
+};
+ParseResult parseOptions(int argc, char** argv);
+
+}  // namespace app

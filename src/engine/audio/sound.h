@@ -1,0 +1,35 @@
+// An audio source: one clip, played (restarting) and stopped. `playing()` is true until
+// the clip's length has elapsed in game time, or for ever while looping. Deactivating
+// the object or disabling the source stops it.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Sound : public Component {
+public:
+    std::string clip;
+    bool loop = false;
+    float volume = 1.0f;
+    bool playOnEnable = false;
+
+    void play();
+    void stop();
+    bool playing() const;
+
+    const char* typeName() const override { return "Sound"; }
+    void describe(nlohmann::json& out) const override;
+
+protected:
+    void becameActive() override;
+    void becameInactive() override;
+
+private:
+    bool started_ = false;
+    double startTime_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// A picture drawn in the world at its node's transform. Pictures are names from the
+// art catalogue; `size` is the picture's size in world units at scale 1.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// How a sprite relates to the masks that apply to it.
+enum class MaskMode { None, VisibleInside, VisibleOutside };
+const char* maskModeName(MaskMode mode);
+
+class Sprite : public Component {
+public:
+    std::string picture;
+    Colour colour{};
+    Vec2 size{1, 1};
+    int sortingOrder = 0;
+    MaskMode mask = MaskMode::None;
+    bool flipX = false;
+
+    float alpha() const { return colour.a; }
+    void setAlpha(float a) { colour.a = a; }
+
+    const char* typeName() const override { return "Sprite"; }
+    void describe(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

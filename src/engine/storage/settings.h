@@ -1,0 +1,81 @@
+// Tunable values the scenes do not carry (identifiers, store addresses, ad behaviour),
+// each declared once with its type and built-in default, and overridden by one JSON file
+// "settings.json" of flat keys: {"app.packageId": "com.example.salon"}.
+//
+// A bad file or value never stops the game: one warning and the default. Tables are
+// declared before load(); after loading, the getters only read, from any thread.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+
+enum class SettingType { String, Number, Bool };
+
+// One setting on one line, its type taken from the default:
+//   {"store.rateUrl", "https://…"}, {"ads.loadDelay", 1.5}, {"ads.testMode", true}
+// The constructors are separate so that a text default never turns into a bool.
+struct SettingSpec {
+    SettingSpec(const char* k, const char* text) : key(k), value(std::string(text)) {}
+    SettingSpec(const char* k, double number) : key(k), value(number) {}
+    SettingSpec(const char* k, int number) : key(k), value(static_cast<double>(number)) {}
+    SettingSpec(const char* k, bool flag) : key(k), value(flag) {}
+    SettingType type() const { return static_cast<SettingType>(value.index()); }
+
+    std::string key;
+    std::variant<std::string, double, bool> value;
+};
+
+// The engine's own settings (application identifier, store addresses).
+const std::vector<SettingSpec>& engineSettings();
+
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // Declares the engine's table; `log` must outlive this object.
+    explicit Settings(Log& log);
+
+    // Adds a layer's own table (the game's, the ads'). Call before load: a key declared
+    // later keeps its default whatever the file says.
+    void declare(const std::vector<SettingSpec>& table);
+
+    // Every value back to its default, then settings.json from `storage` if it is there.
+    void load(Storage& storage);
+    // The same from a file named on the command line; a missing file is worth a warning.
+    void loadFile(const std::string& path);
+
+    // An undeclared key, or one of another type, is a programming error: logged once per
+    // key, and the empty value returned.
+    std::string getString(const std::string& key) const;
+    double getNumber(const std::string& key) const;
+    bool getBool(const std::string& key) const;
+    bool isDeclared(const std::string& key) const { return values_.count(key) != 0; }
+
+private:
+    using Value = std::variant<std::string, double, bool>;
+    struct Entry {
+        Value defaultValue;
+        Value value;
+    };
+    void resetToDefaults();
+    void apply(const std::string& bytes, const std::string& source);
+    const Value* lookup(const std::string& key, SettingType wanted) const;
+    void misuse(const std::string& key, const std::string& what) const;
+
+    Log& log_;
+    std::map<std::string, Entry> values_;
+    bool loaded_ = false;
+    mutable std::mutex misuseMutex_;
+    mutable std::set<std::string> misuseReported_;
+};
+
+}  // namespace engine

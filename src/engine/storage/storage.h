@@ -1,0 +1,31 @@
+// The one way preferences and settings reach a persistent place: named blobs of bytes.
+// Natively a directory, in tests memory, on the web browser storage, so nothing here may
+// mention files, descriptors or paths beyond the opaque text of describe().
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    // The whole blob, or nothing when it is missing or cannot be read.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // True when something is stored under `name`, readable or not; lets a caller tell
+    // "never written" (quietly empty) from "there but unreadable" (worth a warning).
+    virtual bool exists(const std::string& name) = 0;
+    // Replaces the blob as a whole: a reader sees the old bytes or the new ones, never a
+    // mix, even when the process is killed during the call. False when it failed.
+    [[nodiscard]] virtual bool write(const std::string& name, const std::string& bytes) = 0;
+    // Where `name` lives, for messages ("/home/ann/.local/share/sparkle-salon/prefs.json").
+    virtual std::string describe(const std::string& name) const = 0;
+};
+
+// Names are plain file names the engine chooses: no separators, no "..", not empty.
+// Every implementation refuses anything else, so a name can never climb out of its place.
+bool isValidStorageName(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/tweens/tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+
+// Within this much of an end counts as reaching it: 60 steps of 1/60 s make 1 s
+// whatever the rounding (the routine scheduler uses the same margin).
+constexpr double kEpsilon = 1e-5;
+
+// A punch makes five half swings, so it leaves toward +amount and settles from the
+// opposite side; the (1 − p) envelope brings it to rest at the end.
+constexpr float kPunchHalfSwings = 5.0f;
+constexpr float kPi = 3.14159265358979323846f;
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Vec3 scaled(Vec3 v, Vec3 s) { return {v.x * s.x, v.y * s.y, v.z * s.z}; }
+
+// Indexed by Tweens::Kind, for fault lines.
+constexpr const char* kOperationNames[] = {"moveTo", "moveLocalTo", "scaleTo", "rotateTo", "value",
+                                           "punchPosition", "punchScale", "shakePosition", "shakeScale"};
+
+}  // namespace
+
+Tweens::~Tweens() = default;
+
+TweenId Tweens::moveTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::MoveWorld, {}, target, std::move(o)); }
+TweenId Tweens::moveLocalTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::MoveLocal, {}, target, std::move(o)); }
+TweenId Tweens::scaleTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::Scale, {}, target, std::move(o)); }
+TweenId Tweens::rotateTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::Rotate, {}, target, std::move(o)); }
+TweenId Tweens::punchPosition(Node& node, Vec3 amount, TweenOptions o) { return add(node, Kind::PunchPosition, {}, amount, std::move(o)); }
+TweenId Tweens::punchScale(Node& node, Vec3 amount, TweenOptions o) { return add(node, Kind::PunchScale, {}, amount, std::move(o)); }
+TweenId Tweens::shakePosition(Node& node, Vec3 amount, TweenOptions o) { return add(node, Kind::ShakePosition, {}, amount, std::move(o)); }
+TweenId Tweens::shakeScale(Node& node, Vec3 amount, TweenOptions o) { return add(node, Kind::ShakeScale, {}, amount, std::move(o)); }
+
+TweenId Tweens::value(Node& node, std::string channel, float from, float to, std::function<void(float)> onUpdate,
+                      TweenOptions o) {
+    return add(node, Kind::Value, {from, 0, 0}, {to, 0, 0}, std::move(o), std::move(channel), std::move(onUpdate));
+}
+
+bool Tweens::valid(const Node& node, Kind kind, Vec3 from, Vec3 to, const TweenOptions& o) const {
+    std::string what;
+    if (!std::isfinite(o.duration) || o.duration < 0)
+        what = "duration must be a finite number of seconds, 0 or more (got " + std::to_string(o.duration) + ")";
+    else if (!std::isfinite(o.delay) || o.delay < 0)
+        what = "delay must be a finite number of seconds, 0 or more (got " + std::to_string(o.delay) + ")";
+    else if (o.loop != LoopMode::None && o.duration == 0)
+        what = "a looping tween needs a duration above 0";
+    else if (o.loop != LoopMode::None && (o.loops == 0 || o.loops < -1))
+        what = "loops must be -1 (forever) or 1 or more (got " + std::to_string(o.loops) + ")";
+    else if (!finite(from) || !finite(to))
+        what = "the target is not a finite number";
+    if (what.empty()) return true;
+    world_.log().fault(node.path(), std::string(kOperationNames[int(kind)]) + ": " + what);
+    return false;
+}
+
+bool Tweens::sameSlot(const Tween& t, Kind kind, const std::string& channel) {
+    auto slot = [](Kind k) { return k == Kind::MoveWorld ? Kind::MoveLocal : k; };
+    if (slot(t.kind) != slot(kind)) return false;
+    return kind != Kind::Value || t.extra->channel == channel;
+}
+
+TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o, std::string channel,
+                    std::function<void(float)> onUpdate) {
+    if (!valid(node, kind, from, to, o)) return {};
+    if (node.destroyPending()) return {};  // it would only be dropped at the next step
+    for (Tween& t : tweens_) {
+        if (t.dead || t.node != node.id() || !sameSlot(t, kind, channel)) continue;
+        bool identical = !t.finished && t.kind == kind && t.to == to && t.duration == o.duration &&
+                         t.delay == o.delay && t.ease == o.ease && t.loop == o.loop && t.loops == o.loops &&
+                         (kind != Kind::Value || t.from.x == from.x);
+        if (identical) return {t.serial};
+        kill(t);
+    }
+    Tween t;
+    t.node = node.id();
+    t.serial = nextSerial_++;
+    t.bornFrame = world_.frame();
+    t.elapsed = -double(o.delay);
+    t.duration = o.duration;
+    t.delay = o.delay;
+    t.from = from;
+    t.to = to;
+    t.loops = o.loop == LoopMode::None ? -1 : o.loops;
+    t.kind = kind;
+    t.ease = o.ease;
+    t.loop = o.loop;
+    if (kind == Kind::Value || o.onComplete)
+        t.extra.reset(new Extra{std::move(channel), std::move(onUpdate), std::move(o.onComplete)});
+    tweens_.push_back(std::move(t));
+    return {tweens_.back().serial};
+}
+
+void Tweens::advance(float dt) {
+    if (!(dt >= 0)) dt = 0;
+    advancing_ = true;
+    const uint64_t frame = world_.frame();
+    // Callbacks may append tweens (and grow the vector): walk only those that were here.
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween& t = tweens_[i];
+        if (t.dead) continue;
+        Node* node = world_.resolve(t.node);
+        if (!node || node->destroyPending()) {
+            kill(t);
+            continue;
+        }
+        if (t.paused || t.bornFrame == frame) continue;
+        step(i, *node, dt);
+    }
+    advancing_ = false;
+    removeDead();
+}
+
+void Tweens::step(size_t index, Node& node, float dt) {
+    Tween& t = tweens_[index];
+    t.elapsed += dt;
+    if (!t.started) {
+        if (t.elapsed < -kEpsilon) return;
+        t.started = true;
+        t.elapsed = std::max(t.elapsed, 0.0);
+        capture(t, node);
+    }
+    double p;
+    if (t.loop == LoopMode::None) {
+        if (t.elapsed >= t.duration - kEpsilon) {
+            finish(index, node);
+            return;
+        }
+        p = t.duration > 0 ? t.elapsed / t.duration : 1.0;
+    } else {
+        const double cycle = t.loop == LoopMode::PingPong ? 2.0 * t.duration : double(t.duration);
+        if (t.elapsed >= cycle - kEpsilon) {
+            // A long step can end several cycles; the remainder runs in the next one.
+            double whole = std::floor((t.elapsed + kEpsilon) / cycle);
+            t.elapsed = std::max(t.elapsed - whole * cycle, 0.0);
+            if (t.loops > 0) {
+                t.cyclesDone = int(std::min(double(t.loops), t.cyclesDone + whole));
+                if (t.cyclesDone >= t.loops) {
+                    finish(index, node);
+                    return;
+                }
+            }
+        }
+        p = t.elapsed / t.duration;
+        if (p > 1.0) p = 2.0 - p;  // the way back of a ping-pong cycle
+    }
+    apply(index, node, float(p), false);
+}
+
+void Tweens::capture(Tween& t, const Node& node) const {
+    switch (t.kind) {
+        case Kind::MoveWorld: t.from = node.position(); break;
+        case Kind::MoveLocal:
+        case Kind::PunchPosition:
+        case Kind::ShakePosition: t.from = node.localPosition(); break;
+        case Kind::Scale:
+        case Kind::PunchScale:
+        case Kind::ShakeScale: t.from = node.localScale(); break;
+        case Kind::Rotate: t.from = node.localRotation(); break;
+        case Kind::Value: break;  // its start was given
+    }
+}
+
+void Tweens::apply(size_t index, Node& node, float p, bool atEnd) {
+    Tween& t = tweens_[index];
+    // The exact end (`to`, or `from` after ping-pong cycles): lerp at 1 can miss it by a bit.
+    auto eased = [&] { return atEnd ? (p >= 1.0f ? t.to : t.from) : lerp(t.from, t.to, evaluate(t.ease, p)); };
+    auto punch = [&] { return atEnd ? t.from : t.from + t.to * (std::sin(kPunchHalfSwings * kPi * p) * (1.0f - p)); };
+    auto shake = [&] {
+        if (atEnd) return t.from;
+        Random& r = world_.random();
+        Vec3 u{r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f)};
+        return t.from + scaled(u, t.to) * (1.0f - p);
+    };
+    switch (t.kind) {
+        case Kind::MoveWorld: node.setPosition(eased()); break;
+        case Kind::MoveLocal: node.setLocalPosition(eased()); break;
+        case Kind::Scale: node.setLocalScale(eased()); break;
+        case Kind::Rotate: node.setLocalRotation(eased()); break;
+        case Kind::Value: callUpdate(index, eased().x); break;
+        case Kind::PunchPosition: node.setLocalPosition(punch()); break;
+        case Kind::PunchScale: node.setLocalScale(punch()); break;
+        case Kind::ShakePosition: node.setLocalPosition(shake()); break;
+        case Kind::ShakeScale: node.setLocalScale(shake()); break;
+    }
+}
+
+void Tweens::finish(size_t index, Node& node) {
+    tweens_[index].finished = true;  // an identical request from here on starts a new tween
+    apply(index, node, tweens_[index].loop == LoopMode::PingPong ? 0.0f : 1.0f, true);
+    Tween& t = tweens_[index];  // the last onUpdate may have grown the vector
+    if (t.dead) return;         // replaced or stopped by that onUpdate: no onComplete
+    kill(t);
+    Extra* extra = t.extra.get();  // stays put until removeDead, after the walk
+    if (!extra || !extra->onComplete) return;
+    NodeId id = t.node;
+    try {
+        extra->onComplete();
+    } catch (const std::exception& e) {
+        fault(id, "onComplete", e.what());
+    } catch (...) {
+        fault(id, "onComplete", "unknown error");
+    }
+}
+
+void Tweens::callUpdate(size_t index, float value) {
+    Extra* extra = tweens_[index].extra.get();
+    if (!extra->onUpdate) return;
+    NodeId id = tweens_[index].node;
+    try {
+        extra->onUpdate(value);
+        return;
+    } catch (const std::exception& e) {
+        fault(id, "onUpdate", e.what());
+    } catch (...) {
+        fault(id, "onUpdate", "unknown error");
+    }
+    kill(tweens_[index]);  // it would fault again every step
+}
+
+void Tweens::fault(NodeId id, const char* operation, const std::string& what) {
+    Node* node = world_.resolve(id);
+    world_.log().fault((node ? node->path() : std::string("(destroyed object)")) + " tween " + operation, what);
+}
+
+void Tweens::kill(Tween& t) {
+    t.dead = true;
+    anyDead_ = true;
+}
+
+void Tweens::removeDead() {
+    if (advancing_ || !anyDead_) return;
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }),
+                  tweens_.end());
+    anyDead_ = false;
+}
+
+void Tweens::pause(const Node& node) {
+    for (Tween& t : tweens_)
+        if (t.node == node.id()) t.paused = true;
+}
+
+void Tweens::resume(const Node& node) {
+    for (Tween& t : tweens_)
+        if (t.node == node.id()) t.paused = false;
+}
+
+void Tweens::stop(const Node& node) {
+    for (Tween& t : tweens_)
+        if (!t.dead && t.node == node.id()) kill(t);
+    removeDead();
+}
+
+void Tweens::stop(TweenId id) {
+    for (Tween& t : tweens_)
+        if (!t.dead && t.serial == id.serial) kill(t);
+    removeDead();
+}
+
+bool Tweens::isRunning(TweenId id) const {
+    if (!id) return false;
+    for (const Tween& t : tweens_)
+        if (t.serial == id.serial) return live(t);
+    return false;
+}
+
+bool Tweens::isTweening(const Node& node) const {
+    for (const Tween& t : tweens_)
+        if (live(t) && t.node == node.id()) return true;
+    return false;
+}
+
+size_t Tweens::count(const Node* node) const {
+    size_t n = 0;
+    for (const Tween& t : tweens_)
+        if (live(t) && (!node || t.node == node->id())) ++n;
+    return n;
+}
+
+void Tweens::clear() {
+    // During the walk the entries must stay where they are: drop them after it.
+    for (Tween& t : tweens_) kill(t);
+    removeDead();
+}
+
+}  // namespace engine

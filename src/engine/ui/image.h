@@ -1,0 +1,31 @@
+// A UI picture: a picture name from the art catalogue and a tint colour.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/ui/ui_element.h"
+
+namespace engine {
+
+class Image : public UiElement {
+public:
+    std::string picture;
+    Colour colour{};
+
+    const char* typeName() const override { return "Image"; }
+    void describe(nlohmann::json& out) const override;
+};
+
+// A line of text, drawn centred on its node.
+class Label : public UiElement {
+public:
+    std::string text;
+    Colour colour{0.2f, 0.2f, 0.3f, 1};
+    float fontSize = 0.6f;  // world units
+
+    const char* typeName() const override { return "Label"; }
+    void describe(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// The pointer, frame by frame: press goes to the front-most trigger (UI first), drag
+// every held frame after the press, release to the pressed object wherever it is, and
+// the UI's current selection.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_trigger.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_router.h"
+#include "support/probe.h"
+
+using engine::Node;
+using engine::PointerPhase;
+using engine::Vec3;
+using engine::World;
+using test::Journal;
+using test::Probe;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void pointer(World& w, PointerPhase phase, float x, float y) {
+    w.input().queuePointer(phase, w.camera().worldToScreen({x, y, 0}));
+}
+
+Node& pressable(World& w, Journal& j, const char* name, Vec3 at, int sortingOrder, float z = 0) {
+    Node& n = w.createNode(name);
+    n.setLocalPosition({at.x, at.y, z});
+    n.add<engine::Sprite>().sortingOrder = sortingOrder;
+    n.add<engine::BoxTrigger>().size = {2, 2};
+    n.add<Probe>(j);
+    return n;
+}
+
+}  // namespace
+
+TEST(Pointer, PressDragRelease) {
+    World w;
+    Journal j;
+    Node& back = pressable(w, j, "back", {0, 0, 0}, 1);
+    Node& front = pressable(w, j, "front", {0.5f, 0, 0}, 5);
+    w.runFrame(kFrame);
+    j.clear();
+
+    pointer(w, PointerPhase::Down, 0.2f, 0);
+    w.runFrame(kFrame);
+    EXPECT_EQ(j, (Journal{"front press"}));
+    EXPECT_EQ(front.get<Probe>()->drags, 0);  // the press frame is not a drag frame
+
+    for (int i = 0; i < 4; ++i) {
+        pointer(w, PointerPhase::Move, 3 + float(i), 3);
+        w.runFrame(kFrame);
+    }
+    w.runFrame(kFrame);  // held without moving still drags
+    EXPECT_EQ(front.get<Probe>()->drags, 5);
+    EXPECT_EQ(back.get<Probe>()->drags, 0);
+
+    pointer(w, PointerPhase::Up, 8, 8);  // far from every trigger
+    w.runFrame(kFrame);
+    EXPECT_EQ(j, (Journal{"front press", "front release"}));
+    w.runFrame(kFrame);
+    EXPECT_EQ(front.get<Probe>()->drags, 5);
+}
+
+TEST(Pointer, FrontMostIsHighestSortingOrderThenNearestZ) {
+    struct Case {
+        int orderA, orderB;
+        float zA, zB;
+        const char* expected;
+    };
+    for (auto k : std::vector<Case>{{1, 2, 0, 0, "b"}, {3, 2, 0, 0, "a"}, {2, 2, -1, 0, "a"}, {2, 2, 0, -1, "b"},
+                                    {2, 2, 0, 0, "b"}}) {
+        World w;
+        Journal j;
+        pressable(w, j, "a", {0, 0, 0}, k.orderA, k.zA);
+        pressable(w, j, "b", {0, 0, 0}, k.orderB, k.zB);
+        w.runFrame(kFrame);
+        j.clear();
+        pointer(w, PointerPhase::Down, 0, 0);
+        w.runFrame(kFrame);
+        EXPECT_EQ(j, (Journal{std::string(k.expected) + " press"}));
+    }
+}
+
+TEST(Pointer, DisabledOrInactiveTriggersAreNotPressed) {
+    World w;
+    Journal j;
+    Node& n = pressable(w, j, "t", {0, 0, 0}, 0);
+    w.runFrame(kFrame);
+    j.clear();
+    n.get<engine::BoxTrigger>()->setEnabled(false);
+    pointer(w, PointerPhase::Down, 0, 0);
+    pointer(w, PointerPhase::Up, 0, 0);
+    w.runFrame(kFrame);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST(Pointer, ButtonsTakeThePressFirstAndBecomeTheSelection) {
+    World w;
+    Journal j;
+    pressable(w, j, "under", {0, 0, 0}, 100);
+    Node& bn = w.createNode("play");
+    auto& button = bn.add<engine::Button>();
+    button.size = {2, 1};
+    int clicks = 0;
+    button.bind("menu.play()", [&] { ++clicks; });
+    w.runFrame(kFrame);
+    j.clear();
+
+    pointer(w, PointerPhase::Down, 0, 0);
+    w.runFrame(kFrame);
+    EXPECT_EQ(w.pointer().selected(), &bn);
+    EXPECT_EQ(clicks, 0);
+    pointer(w, PointerPhase::Up, 0.5f, 0.2f);
+    w.runFrame(kFrame);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(j.empty());
+
+    // Released outside the button: no click, the selection stays.
+    pointer(w, PointerPhase::Down, 0, 0);
+    pointer(w, PointerPhase::Move, 4, 4);
+    w.runFrame(kFrame);
+    pointer(w, PointerPhase::Up, 4, 4);
+    w.runFrame(kFrame);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(w.pointer().selected(), &bn);
+}

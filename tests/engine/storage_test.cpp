@@ -1,0 +1,572 @@
+// Storage, preferences, settings and the platform: what survives a restart, what a bad
+// file does (one warning, never a crash), what a kill mid-write leaves, and which
+// addresses may leave the game.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/url.h"
+#include "engine/platform/url_opener.h"
+#include "engine/storage/directory_storage.h"
+#include "engine/storage/memory_storage.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// A fresh directory per test, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "salon-storage-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
+
+private:
+    std::string path_;
+};
+
+// Tests read the log; they do not print it.
+struct QuietLog : Log {
+    QuietLog() { setEcho(false); }
+};
+
+std::vector<std::string> warnings(const Log& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.all())
+        if (line.rfind("warning: ", 0) == 0) out.push_back(line);
+    return out;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+using IntMap = std::map<std::string, int>;
+
+IntMap intsIn(const std::string& path) { return json::parse(readFile(path)).get<IntMap>(); }
+
+std::set<std::string> entries(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+std::unique_ptr<Storage> directoryOf(const TempDir& dir) { return std::make_unique<DirectoryStorage>(dir.path()); }
+
+}  // namespace
+
+// --- Storage -------------------------------------------------------------------------------
+
+TEST(DirectoryStorage, CreatesItsDirectoryOnFirstWriteAndLeavesOnlyTheFile) {
+    TempDir tmp;
+    DirectoryStorage storage(tmp / "nested/data");
+    EXPECT_FALSE(storage.exists("prefs.json"));
+    EXPECT_EQ(storage.read("prefs.json"), std::nullopt);
+
+    ASSERT_TRUE(storage.write("prefs.json", "first"));
+    ASSERT_TRUE(storage.write("prefs.json", std::string("second\0with a nul", 17)));
+    EXPECT_EQ(storage.read("prefs.json"), std::string("second\0with a nul", 17));
+    EXPECT_EQ(entries(tmp / "nested/data"), std::set<std::string>{"prefs.json"});
+    EXPECT_EQ(storage.describe("prefs.json"), tmp / "nested/data/prefs.json");
+}
+
+TEST(DirectoryStorage, AWriteThatCannotHappenReportsFalseAndKeepsTheOldFile) {
+    TempDir tmp;
+    writeFile(tmp / "file", "x");
+    DirectoryStorage underAFile(tmp / "file/data");
+    EXPECT_FALSE(underAFile.write("prefs.json", "{}"));
+
+    DirectoryStorage storage(tmp.path());
+    ASSERT_TRUE(storage.write("prefs.json", "old"));
+    fs::create_directory(tmp / "settings.json");
+    EXPECT_FALSE(storage.write("settings.json", "new"));
+    EXPECT_EQ(storage.read("prefs.json"), "old");
+    EXPECT_TRUE(storage.exists("settings.json"));
+    EXPECT_EQ(storage.read("settings.json"), std::nullopt);
+    EXPECT_EQ(entries(tmp.path()), (std::set<std::string>{"file", "prefs.json", "settings.json"}));
+}
+
+TEST(Storage, RefusesNamesThatCouldLeaveItsPlace) {
+    TempDir tmp;
+    DirectoryStorage directory(tmp / "data");
+    MemoryStorage memory;
+    for (const std::string name : {"", ".", "..", "../escape", "a/b", "/abs", "x..y", "back\\slash"}) {
+        SCOPED_TRACE("name '" + name + "'");
+        for (Storage* storage : {static_cast<Storage*>(&directory), static_cast<Storage*>(&memory)}) {
+            EXPECT_FALSE(storage->write(name, "x"));
+            EXPECT_EQ(storage->read(name), std::nullopt);
+            EXPECT_FALSE(storage->exists(name));
+        }
+    }
+    EXPECT_FALSE(fs::exists(tmp / "escape"));
+    EXPECT_FALSE(fs::exists("/abs"));
+}
+
+TEST(Storage, DefaultDataDirectoryFollowsXdg) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/home/ann", "/xdg/data/sparkle-salon"},
+        {"relative/ignored", "/home/ann", "/home/ann/.local/share/sparkle-salon"},
+        {"", "/home/ann", "/home/ann/.local/share/sparkle-salon"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/sparkle-salon"},
+        {nullptr, nullptr, "./salon-data"},
+        {nullptr, "", "./salon-data"},
+    };
+    auto saved = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& v) {
+        if (v) ::setenv(name, v->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        restore("XDG_DATA_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
+        restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
+        EXPECT_EQ(defaultDataDirectory(), c.expected) << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)")
+                                                      << " HOME=" << (c.home ? c.home : "(unset)");
+    }
+    restore("XDG_DATA_HOME", xdg);
+    restore("HOME", home);
+}
+
+// --- Preferences ---------------------------------------------------------------------------
+
+TEST(Preferences, AnUnwrittenKeyReadsZero) {
+    Preferences prefs;
+    EXPECT_EQ(prefs.getInt("level3"), 0);
+    EXPECT_FALSE(prefs.has("level3"));
+    prefs.setInt("level3", 0);
+    EXPECT_TRUE(prefs.has("level3"));
+    prefs.setInt("stars", 4);
+    EXPECT_EQ(prefs.all(), (IntMap{{"level3", 0}, {"stars", 4}}));
+}
+
+TEST(Preferences, ValuesSurviveANewPreferencesOnTheSameDirectory) {
+    TempDir tmp;
+    QuietLog log;
+    const IntMap saved = {
+        {"level1", 1}, {"coins", -7}, {"max", INT_MAX}, {"min", INT_MIN}, {"name \"quoted\" \xC3\xA9", 3}};
+    {
+        Preferences prefs;
+        prefs.useStorage(directoryOf(tmp), log);
+        for (const auto& [key, value] : saved) prefs.setInt(key, value);
+        prefs.setInt("level1", 2);
+    }
+    Preferences again;
+    again.useStorage(directoryOf(tmp), log);
+    IntMap expected = saved;
+    expected["level1"] = 2;
+    EXPECT_EQ(again.all(), expected);
+    EXPECT_TRUE(warnings(log).empty());
+}
+
+TEST(Preferences, ABrokenFileIsOneWarningAndTheNextWriteReplacesItWhole) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        IntMap kept;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"truncated", R"({"level1": 1, "lev)", {}},
+        {"garbage bytes", std::string("\x00\xff\xfe\x89PNG\r\n", 9), {}},
+        {"not UTF-8", "{\"a\xff\": 1}", {}},
+        {"an array", "[1, 2, 3]", {}},
+        {"a string value", R"({"level1": "three", "level2": 2})", {{"level2", 2}}},
+        {"a fraction", R"({"level1": 1.5, "level2": 2})", {{"level2", 2}}},
+        {"too big for an int", R"({"level1": 4294967296, "level2": 2, "level3": -2147483649})", {{"level2", 2}}},
+        {"null, bool, object", R"({"a": null, "b": true, "c": {"d": 1}, "level2": 2})", {{"level2", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        writeFile(tmp / "prefs.json", c.bytes);
+        QuietLog log;
+        Preferences prefs;
+        prefs.useStorage(directoryOf(tmp), log);
+
+        EXPECT_EQ(prefs.all(), c.kept);
+        auto w = warnings(log);
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_NE(w[0].find(tmp / "prefs.json"), std::string::npos) << w[0];
+
+        prefs.setInt("fresh", 5);
+        IntMap expected = c.kept;
+        expected["fresh"] = 5;
+        EXPECT_EQ(intsIn(tmp / "prefs.json"), expected);
+        EXPECT_EQ(warnings(log).size(), 1u);
+    }
+}
+
+// A directory where the file should be cannot be read nor replaced (and is never
+// deleted: it is not ours). Values live on in memory; the failure is reported once, and
+// the value is written as soon as the way is clear again.
+TEST(Preferences, ADirectoryInTheWayIsReportedAndTheValuesStayInMemory) {
+    TempDir tmp;
+    fs::create_directory(tmp / "prefs.json");
+    QuietLog log;
+    Preferences prefs;
+    prefs.useStorage(directoryOf(tmp), log);
+    EXPECT_TRUE(prefs.all().empty());
+    ASSERT_EQ(warnings(log).size(), 1u);
+    EXPECT_NE(warnings(log)[0].find("cannot be read"), std::string::npos);
+
+    prefs.setInt("level1", 1);
+    prefs.setInt("level2", 1);
+    EXPECT_EQ(prefs.getInt("level1"), 1);
+    ASSERT_EQ(warnings(log).size(), 2u);
+    EXPECT_NE(warnings(log)[1].find("cannot be written"), std::string::npos);
+    EXPECT_NE(warnings(log)[1].find(tmp / "prefs.json"), std::string::npos);
+
+    fs::remove(tmp / "prefs.json");
+    prefs.setInt("level2", 1);  // unchanged, but the file is behind: written now
+    EXPECT_EQ(intsIn(tmp / "prefs.json"), (IntMap{{"level1", 1}, {"level2", 1}}));
+    EXPECT_EQ(warnings(log).size(), 2u);
+}
+
+// A child process rewrites the file as fast as it can and is killed at varying moments.
+// Whenever the parent looks (while the child runs and after the kill) the file is whole:
+// it parses, keeps every other key, and holds a counter the child wrote.
+TEST(Preferences, AKillDuringWritesNeverLeavesAHalfFile) {
+    TempDir tmp;
+    const int kPadding = 300;
+    json initial = json::object();
+    for (int k = 0; k < kPadding; ++k) initial["pad" + std::to_string(k)] = k * 7;
+    initial["counter"] = 0;
+    ASSERT_TRUE(DirectoryStorage(tmp.path()).write("prefs.json", initial.dump()));
+
+    auto check = [&](const std::string& bytes, int atLeast) {
+        json doc = json::parse(bytes, nullptr, false);
+        if (!doc.is_object()) return ::testing::AssertionFailure() << "unparsable: " << bytes.size() << " bytes";
+        for (int k = 0; k < kPadding; ++k)
+            if (doc.value("pad" + std::to_string(k), -1) != k * 7)
+                return ::testing::AssertionFailure() << "pad" << k << " lost";
+        if (doc.value("counter", -1) < atLeast)
+            return ::testing::AssertionFailure() << "counter " << doc.value("counter", -1) << " < " << atLeast;
+        return ::testing::AssertionSuccess();
+    };
+
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int base = (round + 1) * 1000000;
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log log;
+            log.setEcho(false);
+            Preferences prefs;
+            prefs.useStorage(std::make_unique<DirectoryStorage>(tmp.path()), log);
+            for (int i = 0;; ++i) prefs.setInt("counter", base + i);
+        }
+        // Wait until the child has written at least once, checking every look.
+        bool started = false;
+        for (int look = 0; look < 20000 && !started; ++look) {
+            std::string bytes = readFile(tmp / "prefs.json");
+            ASSERT_TRUE(check(bytes, 0));
+            started = json::parse(bytes).value("counter", 0) >= base;
+            if (!started) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(started) << "the writer never wrote";
+        std::this_thread::sleep_for(std::chrono::microseconds(137 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        EXPECT_TRUE(check(readFile(tmp / "prefs.json"), base));
+        QuietLog log;
+        Preferences reader;
+        reader.useStorage(directoryOf(tmp), log);
+        EXPECT_GE(reader.getInt("counter"), base);
+        EXPECT_TRUE(warnings(log).empty());
+    }
+}
+
+// --- Settings ------------------------------------------------------------------------------
+
+namespace {
+
+const std::vector<SettingSpec> kTestTable = {
+    {"test.text", "plain"},
+    {"test.delay", 1.5},
+    {"test.count", 3},
+    {"test.on", false},
+};
+
+struct SettingsFixture {
+    QuietLog log;
+    Settings settings{log};
+    MemoryStorage storage;
+    SettingsFixture() { settings.declare(kTestTable); }
+    void load(const std::string& file) {
+        ASSERT_TRUE(storage.write("settings.json", file));
+        settings.load(storage);
+    }
+};
+
+}  // namespace
+
+TEST(Settings, BuiltInDefaultsWithoutAFile) {
+    SettingsFixture f;
+    f.settings.load(f.storage);
+    EXPECT_EQ(f.settings.getString("app.packageId"), "com.sparklesalon.game");
+    EXPECT_EQ(f.settings.getString("store.rateUrl"), "https://play.example.com/store/apps/details?id=");
+    EXPECT_EQ(f.settings.getString("store.moreGamesUrl"),
+              "https://play.example.com/store/apps/developer?id=Sparkle+Salon+Studio");
+    EXPECT_EQ(f.settings.getString("test.text"), "plain");
+    EXPECT_EQ(f.settings.getNumber("test.delay"), 1.5);
+    EXPECT_EQ(f.settings.getNumber("test.count"), 3.0);
+    EXPECT_FALSE(f.settings.getBool("test.on"));
+    EXPECT_TRUE(warnings(f.log).empty());
+}
+
+TEST(Settings, AFileOverridesWhatIsValidAndWarnsOnceForEachProblem) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+        double delay;
+        bool on;
+        std::vector<std::string> warned;  // one warning per entry, containing it
+    };
+    const Case cases[] = {
+        {"every type", R"({"test.text": "fancy", "test.delay": 2, "test.on": true, "app.packageId": "x.y"})",
+         "fancy", 2, true, {}},
+        {"a number as text", R"({"test.delay": "soon", "test.text": "fancy"})", "fancy", 1.5, false,
+         {"'test.delay'"}},
+        {"a number for a bool", R"({"test.on": 1, "test.delay": 0.25})", "plain", 0.25, false, {"'test.on'"}},
+        {"a bool for text", R"({"test.text": true})", "plain", 1.5, false, {"'test.text'"}},
+        {"null", R"({"test.text": null})", "plain", 1.5, false, {"'test.text'"}},
+        {"an unknown key", R"({"test.colour": "red", "test.on": true})", "plain", 1.5, true, {"'test.colour'"}},
+        {"two problems", R"({"test.colour": "red", "test.on": "yes"})", "plain", 1.5, false,
+         {"'test.colour'", "'test.on'"}},
+        {"nested instead of flat", R"({"test": {"text": "fancy"}})", "plain", 1.5, false, {"'test'"}},
+        {"truncated", R"({"test.text": "fancy", "test.on": tr)", "plain", 1.5, false, {"not a JSON object"}},
+        {"an array", R"(["test.text", "fancy"])", "plain", 1.5, false, {"not a JSON object"}},
+        {"garbage", std::string("\xff\xfe\x00garbage", 10), "plain", 1.5, false, {"not a JSON object"}},
+        {"empty", "", "plain", 1.5, false, {"not a JSON object"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFixture f;
+        f.load(c.file);
+        EXPECT_EQ(f.settings.getString("test.text"), c.text);
+        EXPECT_EQ(f.settings.getNumber("test.delay"), c.delay);
+        EXPECT_EQ(f.settings.getBool("test.on"), c.on);
+        auto w = warnings(f.log);
+        ASSERT_EQ(w.size(), c.warned.size());
+        for (size_t i = 0; i < w.size(); ++i) {
+            EXPECT_NE(w[i].find(c.warned[i]), std::string::npos) << w[i];
+            EXPECT_NE(w[i].find("memory:settings.json"), std::string::npos) << w[i];
+        }
+    }
+}
+
+TEST(Settings, ReloadingStartsFromTheDefaults) {
+    SettingsFixture f;
+    f.load(R"({"test.text": "fancy", "test.on": true})");
+    MemoryStorage empty;
+    f.settings.load(empty);
+    EXPECT_EQ(f.settings.getString("test.text"), "plain");
+    EXPECT_FALSE(f.settings.getBool("test.on"));
+}
+
+TEST(Settings, AFileNamedOnTheCommandLine) {
+    TempDir tmp;
+    writeFile(tmp / "mine.json", R"({"test.text": "from file"})");
+    fs::create_directory(tmp / "dir.json");
+    SettingsFixture f;
+    f.settings.loadFile(tmp / "mine.json");
+    EXPECT_EQ(f.settings.getString("test.text"), "from file");
+    EXPECT_TRUE(warnings(f.log).empty());
+
+    for (const std::string& bad : {tmp / "missing.json", tmp / "dir.json"}) {
+        SCOPED_TRACE(bad);
+        SettingsFixture g;
+        g.settings.loadFile(bad);
+        EXPECT_EQ(g.settings.getString("test.text"), "plain");
+        ASSERT_EQ(warnings(g.log).size(), 1u);
+        EXPECT_NE(warnings(g.log)[0].find(bad), std::string::npos);
+    }
+}
+
+// Misuse by code is reported once per key (a script may ask every frame) and answered
+// with an empty value.
+TEST(Settings, AskingForAnUndeclaredKeyOrTheWrongTypeIsReportedOnce) {
+    SettingsFixture f;
+    f.settings.load(f.storage);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(f.settings.getString("ads.unitId"), "");
+        EXPECT_EQ(f.settings.getNumber("test.text"), 0.0);
+        EXPECT_FALSE(f.settings.getBool("test.delay"));
+        EXPECT_EQ(f.settings.getString("test.on"), "");
+    }
+    auto w = warnings(f.log);
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_NE(w[0].find("'ads.unitId' is not a declared setting"), std::string::npos) << w[0];
+    EXPECT_NE(w[1].find("'test.text' is a string"), std::string::npos) << w[1];
+}
+
+TEST(Settings, ADeclarationTooLateOrTwiceIsReported) {
+    QuietLog log;
+    Settings settings(log);
+    MemoryStorage storage;
+    ASSERT_TRUE(storage.write("settings.json", R"({"app.packageId": "x.y"})"));
+    settings.load(storage);
+    settings.declare({{"late.key", 2}, {"app.packageId", true}});
+    EXPECT_EQ(settings.getNumber("late.key"), 2.0);
+    EXPECT_EQ(settings.getString("app.packageId"), "x.y");
+    auto w = warnings(log);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_NE(w[0].find("'late.key' was declared after"), std::string::npos) << w[0];
+    EXPECT_NE(w[1].find("'app.packageId' is declared twice"), std::string::npos) << w[1];
+}
+
+// --- Platform ------------------------------------------------------------------------------
+
+TEST(Platform, LogOnlyRecordsAndLogsTheUrl) {
+    QuietLog log;
+    Settings settings(log);
+    Platform platform(settings, log);
+    EXPECT_EQ(platform.mode(), PlatformMode::LogOnly);
+    EXPECT_EQ(platform.packageId(), "com.sparklesalon.game");
+    platform.openUrl(platform.rateUrl());
+    platform.openUrl(platform.moreGamesUrl());
+    EXPECT_EQ(platform.openedUrls(),
+              (std::vector<std::string>{"https://play.example.com/store/apps/details?id=com.sparklesalon.game",
+                                        "https://play.example.com/store/apps/developer?id=Sparkle+Salon+Studio"}));
+    EXPECT_TRUE(log.contains("open url: https://play.example.com/store/apps/details?id=com.sparklesalon.game"));
+    EXPECT_TRUE(warnings(log).empty());
+
+    EXPECT_FALSE(platform.quitRequested());
+    platform.requestQuit();
+    EXPECT_TRUE(platform.quitRequested());
+}
+
+TEST(Platform, ThePackageIdComesFromSettingsAndIsEncodedIntoTheStoreAddress) {
+    QuietLog log;
+    Settings settings(log);
+    MemoryStorage storage;
+    ASSERT_TRUE(storage.write("settings.json", R"({"app.packageId": "com.x&rate=5 #top", "store.rateUrl": "http://s/?id="})"));
+    settings.load(storage);
+    Platform platform(settings, log);
+    EXPECT_EQ(platform.packageId(), "com.x&rate=5 #top");
+    EXPECT_EQ(platform.rateUrl(), "http://s/?id=com.x%26rate%3D5%20%23top");
+}
+
+// Refused in both modes, so what tests see in LogOnly is what a player gets; in System
+// mode the refusal comes before any process is started.
+TEST(Platform, OnlyWebAddressesAreOpened) {
+    struct Case {
+        std::string url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.com/a?b=c", true},
+        {"HTTP://example.com", true},
+        {"http://x", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com", false},
+        {"mailto:a@example.com", false},
+        {"--help", false},
+        {"", false},
+        {"https://", false},
+        {"http:///etc/passwd", false},
+        {"https//example.com", false},
+        {" https://example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\nsecond line", false},
+        {"https://ex\xC3\xA4mple.com", false},
+    };
+    for (PlatformMode mode : {PlatformMode::LogOnly, PlatformMode::System}) {
+        for (const Case& c : cases) {
+            if (mode == PlatformMode::System && c.opened) continue;  // never start a browser here
+            SCOPED_TRACE("'" + c.url + "' in mode " + std::to_string(static_cast<int>(mode)));
+            QuietLog log;
+            Settings settings(log);
+            Platform platform(settings, log);
+            platform.setMode(mode);
+            platform.openUrl(c.url);
+            EXPECT_EQ(platform.openedUrls().size(), c.opened ? 1u : 0u);
+            EXPECT_EQ(warnings(log).size(), c.opened ? 0u : 1u);
+            EXPECT_EQ(log.all().size(), 1u);  // a refused address is still one line
+        }
+    }
+}
+
+TEST(Platform, PercentEncodeKeepsOnlyUnreservedCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b", "a%20b"},
+        {"a+b&c=d?e#f/g", "a%2Bb%26c%3Dd%3Fe%23f%2Fg"},
+        {"100%", "100%25"},
+        {"caf\xC3\xA9", "caf%C3%A9"},
+        {std::string("nul\0end", 7), "nul%00end"},
+        {"\x7F\xFF", "%7F%FF"},
+        {"'\"<>\\", "%27%22%3C%3E%5C"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(percentEncode(in), out) << in;
+}
+
+// The opener gets the address as exactly one argument, uninterpreted: nothing in it
+// reaches a shell. A stand-in opener script records what it was given.
+TEST(Platform, TheOpenerReceivesTheUrlAsOneArgument) {
+    TempDir tmp;
+    const std::string opener = tmp / "opener";
+    writeFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
+    ::chmod(opener.c_str(), 0755);
+    const std::string url = "https://x.example/?q=a b;touch " + (tmp / "shell-ran") + "&r=$(touch " +
+                            (tmp / "shell-ran") + ")`id`";
+    std::string error;
+    int pid = spawnUrlOpener(opener, url, error);
+    ASSERT_GT(pid, 0) << error;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFile(tmp / "args"), "1\n" + url + "\n");
+    EXPECT_FALSE(fs::exists(tmp / "shell-ran"));
+}
+
+TEST(Platform, AMissingOpenerIsAnErrorNotACrash) {
+    std::string error;
+    EXPECT_EQ(spawnUrlOpener("salon-no-such-opener", "https://example.com", error), -1);
+    EXPECT_NE(error.find("salon-no-such-opener"), std::string::npos) << error;
+}
