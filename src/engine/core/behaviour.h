@@ -15,6 +15,7 @@ namespace engine {
 
 class Trigger;
 class FieldVisitor;
+class SceneReport;
 
 // Named routines a behaviour offers for starting by name (scenes and the automation
 // interface start dormant stages this way).
@@ -58,6 +59,9 @@ public:
     virtual void fields(FieldVisitor& visitor) { (void)visitor; }
     // Lists the routines that can be started by name.
     virtual void routines(RoutineTable& table) { (void)table; }
+    // Adds what this script requires of its scene (children, names, tags, array lengths)
+    // beyond its fields being set; called by the scene checker on a freshly built scene.
+    virtual void checkScene(SceneReport& report) { (void)report; }
 
     // Starts a routine: runs it now up to its first wait.
     void startRoutine(Routine routine, std::string name = {});
