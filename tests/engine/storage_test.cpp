@@ -288,12 +288,25 @@ TEST(Preferences, AKillDuringWritesNeverLeavesAHalfFile) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Log log;
-            log.setEcho(false);
-            Preferences prefs;
-            prefs.useStorage(std::make_unique<DirectoryStorage>(tmp.path()), log);
-            for (int i = 0;; ++i) prefs.setInt("counter", base + i);
+            try {
+                Log log;
+                log.setEcho(false);
+                Preferences prefs;
+                prefs.useStorage(std::make_unique<DirectoryStorage>(tmp.path()), log);
+                for (int i = 0;; ++i) prefs.setInt("counter", base + i);
+            } catch (...) {
+            }
+            ::_exit(1);
         }
+        // A failed assertion below leaves the round early: the writer must not outlive it.
+        struct Reaper {
+            pid_t pid;
+            ~Reaper() {
+                if (pid <= 0) return;
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        } reaper{child};
         // Wait until the child has written at least once, checking every look.
         bool started = false;
         for (int look = 0; look < 20000 && !started; ++look) {
@@ -307,6 +320,7 @@ TEST(Preferences, AKillDuringWritesNeverLeavesAHalfFile) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        reaper.pid = 0;
         ASSERT_TRUE(WIFSIGNALED(status));
 
         EXPECT_TRUE(check(readFile(tmp / "prefs.json"), base));

@@ -28,9 +28,9 @@ struct SettingSpec {
     SettingSpec(const char* k, double number) : key(k), value(number) {}
     SettingSpec(const char* k, int number) : key(k), value(static_cast<double>(number)) {}
     SettingSpec(const char* k, bool flag) : key(k), value(flag) {}
-    SettingType type() const { return static_cast<SettingType>(value.index()); }
 
     std::string key;
+    // Alternatives in SettingType's order: the index is the type.
     std::variant<std::string, double, bool> value;
 };
 
