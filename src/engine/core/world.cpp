@@ -250,10 +250,12 @@ void World::destroyNow(Node& node) {
     }
     for (Node* n : subtree) {
         n->destroyPending_ = true;
-        for (auto& c : n->components_) {
+        // By index: a trigger's detach tells the other side, whose handler may add components.
+        for (size_t i = 0; i < n->components_.size(); ++i) {
+            Component* c = n->components_[i].get();
             c->destroyed_ = true;
             refreshComponent(*c);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 if (b->created_) invoke(b, "onDestroy", [b] { b->onDestroy(); });
                 routines_->stopAll(*b);
                 std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
@@ -375,10 +377,19 @@ void World::updateBehaviours() {
     }
 }
 
+// A frame time that is 1/n of a second in float (1/60.f, 0.02f) counts as exactly 1/n,
+// so that game time does not drift against the 0.02 s physics steps over a long run.
+static double exactStep(float dt) {
+    double d = double(dt);
+    if (d <= 0) return 0;
+    double perSecond = 1.0 / d, n = std::round(perSecond);
+    return (n >= 1 && std::fabs(perSecond - n) < 1e-4 * n) ? 1.0 / n : d;
+}
+
 void World::runFrame(float dt) {
     ++frame_;
     dt_ = dt;
-    time_ += double(dt);
+    time_ += exactStep(dt);
     input_->beginFrame();
     physics();
     pointer_->process();

@@ -8,27 +8,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
-#include "engine/physics/body.h"
-#include "engine/physics/trigger_shape.h"
+#include "engine/physics/trigger_proxies.h"
 
 namespace engine {
 
 namespace {
-
-// What the tracker knows of one registered trigger. `fresh` means the cached stamp,
-// offset, extent and shape describe the trigger as it is now; a trigger that is not
-// active and enabled has no proxy and is not fresh, so it is rebuilt when it returns.
-struct Entry {
-    Trigger* trigger = nullptr;
-    uint64_t serial = 0;
-    int32_t proxy = b2_nullNode;
-    bool fresh = false;
-    uint64_t stamp = 0;
-    Vec2 offset{}, extent{};
-    uint64_t bodySerial = 0;  // 0: no body
-    uint64_t bodyVersion = 0;
-    b2AABB aabb{};            // tight box of the current shape
-};
 
 // One side of a contact, held by serial and node id so that nothing dangles when a
 // handler changes the world. The epoch tells a continuing contact from a new one.
@@ -36,7 +20,7 @@ struct Side {
     uint64_t serial = 0;
     NodeId node{};
     uint32_t epoch = 0;
-    uint64_t body = 0;  // the body's serial when the pair was found; for validate()
+    uint64_t body = 0;  // the body's serial when the pair was found, for validate()
 };
 
 struct Contact {
@@ -48,6 +32,7 @@ int comparePairs(const Contact& a, const Contact& b) {
     if (a.hi.serial != b.hi.serial) return a.hi.serial < b.hi.serial ? -1 : 1;
     return 0;
 }
+bool pairBefore(const Contact& a, const Contact& b) { return comparePairs(a, b) < 0; }
 
 enum class Phase { Begin, Continue, End };
 
@@ -58,96 +43,58 @@ struct Event {
 
 struct PhaseLists {
     std::vector<Event> ends, begins, continues;
-    void clear() { ends.clear(); begins.clear(); continues.clear(); }
+    void clear() {
+        ends.clear();
+        begins.clear();
+        continues.clear();
+    }
 };
 
-Side sideOf(const Trigger& t) { return {t.serial(), t.node().id(), 0, 0}; }
+// The behaviours on a trigger's node, by serial in component order, and the node's
+// component list they were read from: its length and last serial change with every add
+// or remove, so a stale list is never used.
+struct Listeners {
+    size_t componentCount = 0;
+    uint64_t lastSerial = 0;
+    std::vector<uint64_t> serials;
+};
 
-[[noreturn]] void fail(const std::string& what) { throw std::logic_error("ContactTracker: " + what); }
+// A copy of a listener list that a handler cannot change under the caller's feet.
+class ListenerCopy {
+public:
+    explicit ListenerCopy(const std::vector<uint64_t>& from) : size_(from.size()) {
+        if (size_ <= kInline) std::copy(from.begin(), from.end(), inline_);
+        else spill_ = from;
+    }
+    size_t size() const { return size_; }
+    uint64_t operator[](size_t i) const { return size_ <= kInline ? inline_[i] : spill_[i]; }
+
+private:
+    static constexpr size_t kInline = 8;
+    size_t size_;
+    uint64_t inline_[kInline];
+    std::vector<uint64_t> spill_;
+};
 
 }  // namespace
 
 struct ContactTracker::State {
     explicit State(World& w) : world(w) {}
     World& world;
-    b2DynamicTree tree;
-    std::vector<Entry> entries;
-    std::vector<TriggerShape> shapes;  // beside `entries`: touched only to rebuild or test
+    TriggerProxies proxies;
+    std::vector<Listeners> listeners;  // by trigger slot
     std::vector<Contact> contacts;     // as of the last step, sorted
     std::vector<Contact> found;        // scratch for the step being computed
-    PhaseLists scratch;                // kept between steps so a step does not allocate
-    uint64_t bodyVersion = 1;
-
-    void dropProxy(Entry& e) {
-        if (e.proxy != b2_nullNode) tree.DestroyProxy(e.proxy);
-        e.proxy = b2_nullNode;
-    }
-
-    // Brings every proxy up to date: cheap for triggers whose node did not move.
-    void refresh() {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            Entry& e = entries[i];
-            Trigger& t = *e.trigger;
-            if (!t.isActiveAndEnabled()) {
-                dropProxy(e);
-                e.fresh = false;
-                continue;
-            }
-            uint64_t stamp = t.node().transformStamp();
-            Vec2 extent = t.extent();
-            bool changed = !e.fresh || stamp != e.stamp || !(extent == e.extent) || !(t.offset == e.offset);
-            if (changed || e.bodyVersion != bodyVersion) {
-                Body* body = t.body();
-                e.bodySerial = body ? body->serial() : 0;
-                e.bodyVersion = bodyVersion;
-            }
-            if (!changed) continue;
-            e.fresh = true;
-            e.stamp = stamp;
-            e.extent = extent;
-            e.offset = t.offset;
-            TriggerShape& shape = shapes[i];
-            if (!t.worldShape(shape)) {
-                dropProxy(e);
-                continue;
-            }
-            b2AABB box = shape.aabb();
-            if (e.proxy == b2_nullNode) e.proxy = tree.CreateProxy(box, &t);
-            else tree.MoveProxy(e.proxy, box, box.GetCenter() - e.aabb.GetCenter());
-            e.aabb = box;
-        }
-    }
-
-    const Entry& entryOf(int32_t proxy) const {
-        return entries[size_t(static_cast<Trigger*>(tree.GetUserData(proxy))->slot_)];
-    }
-
-    // Called by the tree for each proxy near a body's trigger.
-    struct PairQuery {
-        State& s;
-        const Entry& self;
-        bool QueryCallback(int32_t proxy) {
-            const Entry& other = s.entryOf(proxy);
-            if (&other == &self || other.bodySerial == self.bodySerial) return true;
-            // Two triggers with bodies both query; the one with the lower serial reports the pair.
-            if (other.bodySerial != 0 && other.serial < self.serial) return true;
-            if (!b2TestOverlap(self.aabb, other.aabb)) return true;
-            if (!s.shapes[size_t(self.trigger->slot_)].overlaps(s.shapes[size_t(other.trigger->slot_)])) return true;
-            Side a{self.serial, self.trigger->node().id(), self.trigger->epoch_, self.bodySerial};
-            Side b{other.serial, other.trigger->node().id(), other.trigger->epoch_, other.bodySerial};
-            s.found.push_back(a.serial < b.serial ? Contact{a, b} : Contact{b, a});
-            return true;
-        }
-    };
+    PhaseLists scratch;                // kept between steps so that a step does not allocate
 
     void findContacts() {
         found.clear();
-        for (const Entry& e : entries) {
-            if (e.proxy == b2_nullNode || e.bodySerial == 0) continue;
-            PairQuery query{*this, e};
-            tree.Query(&query, e.aabb);
-        }
-        std::sort(found.begin(), found.end(), [](const Contact& a, const Contact& b) { return comparePairs(a, b) < 0; });
+        proxies.forEachOverlap([&](const TriggerSlot& x, const TriggerSlot& y) {
+            Side a{x.serial, x.trigger->node().id(), x.trigger->epoch_, x.bodySerial};
+            Side b{y.serial, y.trigger->node().id(), y.trigger->epoch_, y.bodySerial};
+            found.push_back(a.serial < b.serial ? Contact{a, b} : Contact{b, a});
+        });
+        std::sort(found.begin(), found.end(), pairBefore);
     }
 
     // Compares `found` with `contacts`: ends, begins and continues, each in pair order.
@@ -179,21 +126,42 @@ struct ContactTracker::State {
         Node* n = world.resolve(side.node);
         if (!n) return nullptr;
         for (auto& c : n->components())
-            if (c->serial() == side.serial) return dynamic_cast<Trigger*>(c.get());
+            if (c->serial() == side.serial) return static_cast<Trigger*>(c.get());  // serials name triggers only
         return nullptr;
     }
 
+    const std::vector<uint64_t>& listenersOf(const Node& n, const Trigger* trigger, std::vector<uint64_t>& spare) {
+        const auto& list = n.components();
+        bool cached = trigger && trigger->slot_ >= 0;
+        std::vector<uint64_t>* out = &spare;
+        if (cached) {
+            Listeners& l = listeners[size_t(trigger->slot_)];
+            if (l.componentCount == list.size() && !list.empty() && l.lastSerial == list.back()->serial())
+                return l.serials;
+            l.componentCount = list.size();
+            l.lastSerial = list.empty() ? 0 : list.back()->serial();
+            out = &l.serials;
+        }
+        out->clear();
+        for (auto& c : list)
+            if (dynamic_cast<Behaviour*>(c.get())) out->push_back(c->serial());
+        return *out;
+    }
+
+    bool listening(const Node* n) const { return n && n->activeInTree() && !n->destroyPending(); }
+
     // Every behaviour on `self`'s node hears about `other`. Everything is looked up again
     // before each call, because the previous handler may have changed the world.
-    void deliverTo(const Side& self, const Side& other, Phase phase) const {
+    void deliverTo(const Side& self, const Side& other, Phase phase) {
         Node* n = world.resolve(self.node);
-        if (!n) return;
-        size_t count = n->components().size();  // behaviours added by a handler wait for the next event
-        for (size_t i = 0; i < count; ++i) {
+        if (!listening(n)) return;
+        std::vector<uint64_t> spare;
+        ListenerCopy behaviours(listenersOf(*n, resolve(self), spare));
+        for (size_t k = 0; k < behaviours.size(); ++k) {
             n = world.resolve(self.node);
-            if (!n || !n->activeInTree() || n->destroyPending() || i >= n->components().size()) return;
-            auto* b = dynamic_cast<Behaviour*>(n->components()[i].get());
-            if (!b || b->destroyPending()) continue;
+            if (!listening(n)) return;
+            auto* b = static_cast<Behaviour*>(n->componentBySerial(behaviours[k]));
+            if (!b) continue;  // removed, or waiting for removal
             Trigger* o = resolve(other);
             if (!o) return;
             switch (phase) {
@@ -204,7 +172,7 @@ struct ContactTracker::State {
         }
     }
 
-    void deliver(const std::vector<Event>& events) const {
+    void deliver(const std::vector<Event>& events) {
         for (const Event& ev : events) {
             deliverTo(ev.a, ev.b, ev.phase);
             deliverTo(ev.b, ev.a, ev.phase);
@@ -216,27 +184,16 @@ ContactTracker::ContactTracker(World& world) : s_(std::make_unique<State>(world)
 ContactTracker::~ContactTracker() = default;
 
 void ContactTracker::add(Trigger& trigger) {
-    trigger.slot_ = int32_t(s_->entries.size());
-    Entry e;
-    e.trigger = &trigger;
-    e.serial = trigger.serial();
-    s_->entries.push_back(e);
-    s_->shapes.emplace_back();
+    s_->proxies.add(trigger);
+    auto slot = size_t(trigger.slot_);
+    if (s_->listeners.size() <= slot) s_->listeners.resize(slot + 1);
+    s_->listeners[slot] = Listeners{};
 }
 
 void ContactTracker::remove(Trigger& trigger) {
     if (trigger.slot_ < 0) return;
     State& s = *s_;
-    auto slot = size_t(trigger.slot_);
-    s.dropProxy(s.entries[slot]);
-    if (slot + 1 != s.entries.size()) {
-        s.entries[slot] = s.entries.back();
-        s.shapes[slot] = s.shapes.back();
-        s.entries[slot].trigger->slot_ = int32_t(slot);
-    }
-    s.entries.pop_back();
-    s.shapes.pop_back();
-    trigger.slot_ = -1;
+    s.proxies.remove(trigger);
 
     // Its contacts end now, while it still exists to be named as the other side.
     std::vector<Event> ends;
@@ -250,11 +207,11 @@ void ContactTracker::remove(Trigger& trigger) {
     s.deliver(ends);
 }
 
-void ContactTracker::bodiesChanged() { ++s_->bodyVersion; }
+void ContactTracker::bodiesChanged() { s_->proxies.bodiesChanged(); }
 
 void ContactTracker::step() {
     State& s = *s_;
-    s.refresh();
+    s.proxies.refresh();
     s.findContacts();
     PhaseLists events = std::move(s.scratch);
     events.clear();
@@ -269,30 +226,18 @@ void ContactTracker::step() {
 
 std::vector<Trigger*> ContactTracker::triggersAt(Vec2 p) const {
     State& s = *s_;
-    s.refresh();  // the pointer is read after the tweens of the last frame moved things
-    struct PointQuery {
-        const State& s;
-        b2Vec2 p;
-        std::vector<Trigger*> hits;
-        bool QueryCallback(int32_t proxy) {
-            auto* t = static_cast<Trigger*>(s.tree.GetUserData(proxy));
-            const TriggerShape& shape = s.shapes[size_t(t->slot_)];
-            if (shape.shape().TestPoint(shape.xf, p)) hits.push_back(t);
-            return true;
-        }
-    } query{s, b2Vec2(p.x, p.y), {}};
-    b2AABB box;
-    box.lowerBound = box.upperBound = query.p;
-    s.tree.Query(&query, box);
-    std::sort(query.hits.begin(), query.hits.end(), [](Trigger* a, Trigger* b) { return a->serial() < b->serial(); });
-    return query.hits;
+    s.proxies.refresh();  // the pointer is read after the last frame's tweens moved things
+    std::vector<Trigger*> hits;
+    s.proxies.forEachAt(p, [&](int32_t slot) { hits.push_back(s.proxies.slot(slot).trigger); });
+    std::sort(hits.begin(), hits.end(), [](Trigger* a, Trigger* b) { return a->serial() < b->serial(); });
+    return hits;
 }
 
 bool ContactTracker::touching(const Trigger& a, const Trigger& b) const {
-    Contact key{sideOf(a), sideOf(b)};
-    if (key.hi.serial < key.lo.serial) std::swap(key.lo, key.hi);
-    auto it = std::lower_bound(s_->contacts.begin(), s_->contacts.end(), key,
-                               [](const Contact& x, const Contact& y) { return comparePairs(x, y) < 0; });
+    Contact key;
+    key.lo.serial = std::min(a.serial(), b.serial());
+    key.hi.serial = std::max(a.serial(), b.serial());
+    auto it = std::lower_bound(s_->contacts.begin(), s_->contacts.end(), key, pairBefore);
     return it != s_->contacts.end() && comparePairs(*it, key) == 0;
 }
 
@@ -300,59 +245,22 @@ size_t ContactTracker::contactCount() const { return s_->contacts.size(); }
 
 void ContactTracker::validate() const {
     const State& s = *s_;
-    size_t proxies = 0;
-    for (size_t i = 0; i < s.entries.size(); ++i) {
-        const Entry& e = s.entries[i];
-        std::string name = "trigger " + std::to_string(e.serial);
-        if (!e.trigger || e.trigger->slot_ != int32_t(i)) fail(name + " does not know its slot " + std::to_string(i));
-        if (e.trigger->serial() != e.serial) fail(name + " changed serial");
-        if (e.proxy == b2_nullNode) continue;
-        ++proxies;
-        if (s.tree.GetUserData(e.proxy) != e.trigger) fail(name + "'s proxy belongs to another trigger");
-        if (!s.tree.GetFatAABB(e.proxy).Contains(e.aabb)) fail(name + "'s proxy does not contain its shape");
-        if (!e.fresh) fail(name + " has a proxy but no current shape");
-    }
-    struct CountAll {
-        const State& s;
-        size_t count = 0;
-        bool QueryCallback(int32_t proxy) {
-            auto* t = static_cast<Trigger*>(s.tree.GetUserData(proxy));
-            if (!t || t->slot_ < 0 || size_t(t->slot_) >= s.entries.size() || s.entries[size_t(t->slot_)].proxy != proxy)
-                fail("the tree holds a proxy no registered trigger owns");
-            ++count;
-            return true;
-        }
-    } all{s};
-    b2AABB everything;
-    everything.lowerBound.Set(-1e30f, -1e30f);
-    everything.upperBound.Set(1e30f, 1e30f);
-    s.tree.Query(&all, everything);
-    if (all.count != proxies)
-        fail("the tree holds " + std::to_string(all.count) + " proxies for " + std::to_string(proxies) + " triggers");
-
-    auto entryBySerial = [&](uint64_t serial) -> const Entry* {
-        for (const Entry& e : s.entries)
-            if (e.serial == serial) return &e;
-        return nullptr;
-    };
+    s.proxies.validate();
     for (size_t i = 0; i < s.contacts.size(); ++i) {
         const Contact& c = s.contacts[i];
         std::string name = "contact " + std::to_string(c.lo.serial) + "-" + std::to_string(c.hi.serial);
-        if (c.lo.serial >= c.hi.serial) fail(name + " is not ordered");
-        if (i > 0 && comparePairs(s.contacts[i - 1], c) >= 0) fail(name + " is out of order or repeated");
-        if (!entryBySerial(c.lo.serial) || !entryBySerial(c.hi.serial))
-            fail(name + " names a trigger that is not registered");
-        if (c.lo.body == 0 && c.hi.body == 0) fail(name + " has no body on either side");
-        if (c.lo.body == c.hi.body) fail(name + " pairs two triggers of one body");
+        auto fail = [&](const std::string& what) { throw std::logic_error("ContactTracker: " + name + " " + what); };
+        if (c.lo.serial >= c.hi.serial) fail("is not ordered");
+        if (i > 0 && comparePairs(s.contacts[i - 1], c) >= 0) fail("is out of order or repeated");
+        if (!s.resolve(c.lo) || !s.resolve(c.hi) || s.resolve(c.lo)->slot_ < 0 || s.resolve(c.hi)->slot_ < 0)
+            fail("names a trigger that is not registered");
+        if (c.lo.body == 0 && c.hi.body == 0) fail("has no body on either side");
+        if (c.lo.body == c.hi.body) fail("pairs two triggers of one body");
     }
-    s.tree.Validate();
 }
 
 void ContactTracker::clear() {
-    for (Entry& e : s_->entries) {
-        s_->dropProxy(e);
-        e.fresh = false;
-    }
+    s_->proxies.clear();
     s_->contacts.clear();
 }
 

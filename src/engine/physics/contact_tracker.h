@@ -5,8 +5,9 @@
 // the triggers' serials, so events come in a fixed order every run: all ends, then all
 // begins, then all continues, each in pair order (ends first, so a tool sliding from one
 // zone into the next leaves the old one before it enters the new one). The broad phase
-// is a Box2D dynamic tree; only triggers that belong to a body query it, and a trigger's
-// proxy moves only when its node's world transform or its own shape changed.
+// (trigger_proxies.h) is a pair of Box2D dynamic trees; only triggers that belong to a
+// body query them, and a proxy moves only when its node's world transform or its own
+// shape changed.
 //
 // Events are dispatched after the whole step is computed, by serial and node id rather
 // than pointer, so a handler may disable triggers, deactivate or destroy nodes freely.

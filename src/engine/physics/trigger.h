@@ -29,6 +29,7 @@ protected:
 
 private:
     friend class ContactTracker;
+    friend class TriggerProxies;
     // The shape in world space; false when it covers no area (zero size or scale,
     // non-finite numbers), and such a trigger touches nothing.
     virtual bool worldShape(TriggerShape& out) const = 0;
