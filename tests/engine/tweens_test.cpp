@@ -3,6 +3,7 @@
 // landing, callbacks once, quiet drop with a destroyed node), driven by fixed frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -54,8 +55,10 @@ TEST(Ease, InIsOutMirroredAndInOutIsPointSymmetric) {
             float t = i / 100.0f;
             EXPECT_NEAR(evaluate(f[0], t), 1.0f - evaluate(f[1], 1.0f - t), 1e-5f) << "t=" << t;
             EXPECT_NEAR(evaluate(f[2], t), 1.0f - evaluate(f[2], 1.0f - t), 1e-5f) << "t=" << t;
-            // The in-out curve is the in curve squeezed into the first half.
-            if (t < 0.5f) {
+            // The in-out curve is the in curve squeezed into the first half (the textbook
+            // in-out back and elastic use their own overshoot and period instead).
+            bool ownConstants = f[0] == Ease::InBack || f[0] == Ease::InElastic;
+            if (t < 0.5f && !ownConstants) {
                 EXPECT_NEAR(evaluate(f[2], t), evaluate(f[0], 2 * t) / 2, 1e-5f) << "t=" << t;
             }
         }
@@ -142,15 +145,18 @@ private:
 };
 
 TEST_F(TweensTest, DefaultsAreOneSecondOfOutExpoLandingExactlyOnTheTarget) {
+    // Values for which start + (target - start) * 1 rounds away from the target.
+    const Vec3 start{0.3f, 1.1f, 0.7f}, target{1.9f, 3.3f, 0.1f};
+    node.setLocalPosition(start);
     int completed = 0;
-    tweens().moveLocalTo(node, {3, 0, 0}, {.onComplete = [&] { ++completed; }});
+    tweens().moveLocalTo(node, target, {.onComplete = [&] { ++completed; }});
     frames(6);  // 0.1 s in: OutExpo(0.1) = 0.5
-    EXPECT_NEAR(node.localPosition().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(node.localPosition().x, 1.1f, 1e-4f);
     frames(53);
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(tweens().isTweening(node));
     frames(1);
-    EXPECT_EQ(node.localPosition(), (Vec3{3, 0, 0}));
+    EXPECT_EQ(node.localPosition(), target);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(tweens().count(), 0u);
     frames(10);
@@ -348,6 +354,7 @@ TEST_F(TweensTest, ValueTweensOnDifferentChannelsRunSideBySide) {
 TEST_F(TweensTest, AnIdenticalRequestIsIgnoredAndTheRunningOneGoesOn) {
     int firstCompleted = 0, secondCompleted = 0;
     TweenOptions options = linear();
+    options.loops = 3;  // means nothing without a loop mode, and must not make the requests differ
     options.onComplete = [&] { ++firstCompleted; };
     TweenId first = tweens().moveLocalTo(node, {6, 0, 0}, options);
     frames(30);
@@ -563,6 +570,21 @@ TEST_F(TweensTest, OnCompleteCanRestartTheSameRequest) {
     frames(60);  // one ending every 6 frames
     EXPECT_EQ(completed, 10);
     EXPECT_EQ(tweens().count(&node), 1u);
+}
+
+TEST_F(TweensTest, TheLastOnUpdateCanRestartTheSameRequest) {
+    // On its last update the tween has finished: the same request is new, not ignored.
+    int restarts = 0;
+    std::function<void(float)> update = [&](float v) {
+        if (v == 1 && restarts < 3) {
+            ++restarts;
+            tweens().value(node, "v", 0, 1, update, linear(0.1f));
+        }
+    };
+    tweens().value(node, "v", 0, 1, update, linear(0.1f));
+    frames(6 * 4);
+    EXPECT_EQ(restarts, 3);
+    EXPECT_EQ(tweens().count(), 0u);
 }
 
 TEST_F(TweensTest, OnUpdateCanReplaceItsOwnTweenAndDestroyNodes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ads/simulated_ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/scene_fault.h"
@@ -31,6 +32,7 @@ World::World(WorldConfig config) : config_(config), random_(config.seed) {
     settings_ = std::make_unique<Settings>(log_);
     platform_ = std::make_unique<Platform>(*settings_, log_);
     scenes_ = std::make_unique<SceneRegistry>();
+    ads_ = std::make_unique<ads::SimulatedAdNetwork>(*this);
 }
 
 World::~World() {
@@ -64,12 +66,6 @@ Node& World::createNode(std::string name, Node* parent) {
         node.activeInTree_ = node.active_ && (!parent || parent->activeInTree_);
     }
     return node;
-}
-
-Node* World::resolve(NodeId id) const {
-    if (!id || id.index > slots_.size()) return nullptr;
-    const Slot& s = slots_[id.index - 1];
-    return s.generation == id.generation ? s.node.get() : nullptr;
 }
 
 std::vector<Node*> World::roots() const { return roots_; }
@@ -390,6 +386,7 @@ void World::runFrame(float dt) {
     ++frame_;
     dt_ = dt;
     time_ += exactStep(dt);
+    ads_->beginFrame(time_);
     input_->beginFrame();
     physics();
     pointer_->process();

@@ -10,6 +10,7 @@
 //   5. routines whose wait is over resume;
 //   6. tweens advance; animations sample;
 //   7. deferred destroys, then a pending scene load.
+// Before step 1 the ad SDK delivers its due answers and runs its main-thread queue.
 // Drawing is the caller's, after runFrame.
 //
 // Changes while the world is walked: destroys are deferred to step 7; activation is
@@ -40,6 +41,9 @@ class Settings;
 class Platform;
 class SceneRegistry;
 class Ticking;
+namespace ads {
+class AdSdk;
+}
 
 struct WorldConfig {
     uint64_t seed = 1;
@@ -64,7 +68,11 @@ public:
     // Keeps a root node (and its subtree) across scene loads.
     void keepAcrossLoads(Node& node);
 
-    Node* resolve(NodeId id) const;
+    Node* resolve(NodeId id) const {
+        if (!id || id.index > slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index - 1];
+        return s.generation == id.generation ? s.node.get() : nullptr;
+    }
     std::vector<Node*> roots() const;
     // Every node in hierarchy order (depth first, roots in creation order).
     std::vector<Node*> allNodes() const;
@@ -101,6 +109,7 @@ public:
     Settings& settings() { return *settings_; }
     Platform& platform() { return *platform_; }
     SceneRegistry& scenes() { return *scenes_; }
+    ads::AdSdk& ads() { return *ads_; }
 
     // Calls `fn`, turning a SceneFault (or any other exception) into one log line that
     // names `owner` and `operation`. Returns false when it faulted.
@@ -165,6 +174,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SceneRegistry> scenes_;
+    std::unique_ptr<ads::AdSdk> ads_;  // last: its callback thread stops first
 };
 
 // An engine component sampled every frame after the tweens.

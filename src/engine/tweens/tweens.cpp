@@ -29,8 +29,6 @@ constexpr const char* kOperationNames[] = {"moveTo", "moveLocalTo", "scaleTo", "
 
 }  // namespace
 
-Tweens::~Tweens() = default;
-
 TweenId Tweens::moveTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::MoveWorld, {}, target, std::move(o)); }
 TweenId Tweens::moveLocalTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::MoveLocal, {}, target, std::move(o)); }
 TweenId Tweens::scaleTo(Node& node, Vec3 target, TweenOptions o) { return add(node, Kind::Scale, {}, target, std::move(o)); }
@@ -56,7 +54,7 @@ bool Tweens::valid(const Node& node, Kind kind, Vec3 from, Vec3 to, const TweenO
     else if (o.loop != LoopMode::None && (o.loops == 0 || o.loops < -1))
         what = "loops must be -1 (forever) or 1 or more (got " + std::to_string(o.loops) + ")";
     else if (!finite(from) || !finite(to))
-        what = "the target is not a finite number";
+        what = "the start or target is not a finite number";
     if (what.empty()) return true;
     world_.log().fault(node.path(), std::string(kOperationNames[int(kind)]) + ": " + what);
     return false;
@@ -72,10 +70,11 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
                     std::function<void(float)> onUpdate) {
     if (!valid(node, kind, from, to, o)) return {};
     if (node.destroyPending()) return {};  // it would only be dropped at the next step
+    const int loops = o.loop == LoopMode::None ? -1 : o.loops;  // without a loop mode it means nothing
     for (Tween& t : tweens_) {
         if (t.dead || t.node != node.id() || !sameSlot(t, kind, channel)) continue;
         bool identical = !t.finished && t.kind == kind && t.to == to && t.duration == o.duration &&
-                         t.delay == o.delay && t.ease == o.ease && t.loop == o.loop && t.loops == o.loops &&
+                         t.delay == o.delay && t.ease == o.ease && t.loop == o.loop && t.loops == loops &&
                          (kind != Kind::Value || t.from.x == from.x);
         if (identical) return {t.serial};
         kill(t);
@@ -87,9 +86,11 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     t.elapsed = -double(o.delay);
     t.duration = o.duration;
     t.delay = o.delay;
+    t.cycle = o.loop == LoopMode::PingPong ? 2 * o.duration : o.duration;
+    t.inverseDuration = o.duration > 0 ? 1 / o.duration : 0;
     t.from = from;
     t.to = to;
-    t.loops = o.loop == LoopMode::None ? -1 : o.loops;
+    t.loops = loops;
     t.kind = kind;
     t.ease = o.ease;
     t.loop = o.loop;
@@ -104,8 +105,8 @@ void Tweens::advance(float dt) {
     advancing_ = true;
     const uint64_t frame = world_.frame();
     // Callbacks may append tweens (and grow the vector): walk only those that were here.
-    const size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
+    const size_t walked = tweens_.size();
+    for (size_t i = 0; i < walked; ++i) {
         Tween& t = tweens_[i];
         if (t.dead) continue;
         Node* node = world_.resolve(t.node);
@@ -114,46 +115,45 @@ void Tweens::advance(float dt) {
             continue;
         }
         if (t.paused || t.bornFrame == frame) continue;
-        step(i, *node, dt);
+        t.elapsed += dt;
+        // Most steps fall inside a leg; the edges (start, cycle end, ending) are rare.
+        if (t.started && t.elapsed < double(t.cycle) - kEpsilon) {
+            float p = float(t.elapsed) * t.inverseDuration;
+            write(i, *node, p > 1.0f ? 2.0f - p : p);  // past 1: the way back of a ping-pong cycle
+        } else {
+            stepEdge(i, *node);
+        }
     }
     advancing_ = false;
     removeDead();
 }
 
-void Tweens::step(size_t index, Node& node, float dt) {
+void Tweens::stepEdge(size_t index, Node& node) {
     Tween& t = tweens_[index];
-    t.elapsed += dt;
     if (!t.started) {
         if (t.elapsed < -kEpsilon) return;
         t.started = true;
-        t.elapsed = std::max(t.elapsed, 0.0);
+        t.elapsed = std::max(t.elapsed, 0.0);  // time past the delay counts
         capture(t, node);
     }
-    double p;
-    if (t.loop == LoopMode::None) {
-        if (t.elapsed >= t.duration - kEpsilon) {
+    if (t.elapsed >= double(t.cycle) - kEpsilon) {
+        if (t.loop == LoopMode::None) {
             finish(index, node);
             return;
         }
-        p = t.duration > 0 ? t.elapsed / t.duration : 1.0;
-    } else {
-        const double cycle = t.loop == LoopMode::PingPong ? 2.0 * t.duration : double(t.duration);
-        if (t.elapsed >= cycle - kEpsilon) {
-            // A long step can end several cycles; the remainder runs in the next one.
-            double whole = std::floor((t.elapsed + kEpsilon) / cycle);
-            t.elapsed = std::max(t.elapsed - whole * cycle, 0.0);
-            if (t.loops > 0) {
-                t.cyclesDone = int(std::min(double(t.loops), t.cyclesDone + whole));
-                if (t.cyclesDone >= t.loops) {
-                    finish(index, node);
-                    return;
-                }
+        // A long step can end several cycles; the remainder runs in the next one.
+        double whole = std::floor((t.elapsed + kEpsilon) / t.cycle);
+        t.elapsed = std::max(t.elapsed - whole * t.cycle, 0.0);
+        if (t.loops > 0) {
+            t.cyclesDone = int(std::min(double(t.loops), t.cyclesDone + whole));
+            if (t.cyclesDone >= t.loops) {
+                finish(index, node);
+                return;
             }
         }
-        p = t.elapsed / t.duration;
-        if (p > 1.0) p = 2.0 - p;  // the way back of a ping-pong cycle
     }
-    apply(index, node, float(p), false);
+    float p = float(t.elapsed) * t.inverseDuration;
+    write(index, node, p > 1.0f ? 2.0f - p : p);
 }
 
 void Tweens::capture(Tween& t, const Node& node) const {
@@ -170,33 +170,53 @@ void Tweens::capture(Tween& t, const Node& node) const {
     }
 }
 
-void Tweens::apply(size_t index, Node& node, float p, bool atEnd) {
+void Tweens::write(size_t index, Node& node, float p) {
     Tween& t = tweens_[index];
-    // The exact end (`to`, or `from` after ping-pong cycles): lerp at 1 can miss it by a bit.
-    auto eased = [&] { return atEnd ? (p >= 1.0f ? t.to : t.from) : lerp(t.from, t.to, evaluate(t.ease, p)); };
-    auto punch = [&] { return atEnd ? t.from : t.from + t.to * (std::sin(kPunchHalfSwings * kPi * p) * (1.0f - p)); };
-    auto shake = [&] {
-        if (atEnd) return t.from;
-        Random& r = world_.random();
-        Vec3 u{r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f)};
-        return t.from + scaled(u, t.to) * (1.0f - p);
-    };
     switch (t.kind) {
-        case Kind::MoveWorld: node.setPosition(eased()); break;
-        case Kind::MoveLocal: node.setLocalPosition(eased()); break;
-        case Kind::Scale: node.setLocalScale(eased()); break;
-        case Kind::Rotate: node.setLocalRotation(eased()); break;
-        case Kind::Value: callUpdate(index, eased().x); break;
-        case Kind::PunchPosition: node.setLocalPosition(punch()); break;
-        case Kind::PunchScale: node.setLocalScale(punch()); break;
-        case Kind::ShakePosition: node.setLocalPosition(shake()); break;
-        case Kind::ShakeScale: node.setLocalScale(shake()); break;
+        case Kind::MoveWorld: node.setPosition(lerp(t.from, t.to, evaluate(t.ease, p))); break;
+        case Kind::MoveLocal: node.setLocalPosition(lerp(t.from, t.to, evaluate(t.ease, p))); break;
+        case Kind::Scale: node.setLocalScale(lerp(t.from, t.to, evaluate(t.ease, p))); break;
+        case Kind::Rotate: node.setLocalRotation(lerp(t.from, t.to, evaluate(t.ease, p))); break;
+        case Kind::Value: callUpdate(index, lerp(t.from.x, t.to.x, evaluate(t.ease, p))); break;
+        case Kind::PunchPosition:
+        case Kind::PunchScale: {
+            Vec3 v = t.from + t.to * (std::sin(kPunchHalfSwings * kPi * p) * (1.0f - p));
+            if (t.kind == Kind::PunchPosition) node.setLocalPosition(v);
+            else node.setLocalScale(v);
+            break;
+        }
+        case Kind::ShakePosition:
+        case Kind::ShakeScale: {
+            Random& r = world_.random();
+            Vec3 u{r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f)};
+            Vec3 v = t.from + scaled(u, t.to) * (1.0f - p);
+            if (t.kind == Kind::ShakePosition) node.setLocalPosition(v);
+            else node.setLocalScale(v);
+            break;
+        }
+    }
+}
+
+void Tweens::land(size_t index, Node& node) {
+    Tween& t = tweens_[index];
+    // Written, not computed: lerp at 1 can miss the target by a rounding step.
+    Vec3 end = t.loop == LoopMode::PingPong ? t.from : t.to;
+    switch (t.kind) {
+        case Kind::MoveWorld: node.setPosition(end); break;
+        case Kind::MoveLocal: node.setLocalPosition(end); break;
+        case Kind::Scale: node.setLocalScale(end); break;
+        case Kind::Rotate: node.setLocalRotation(end); break;
+        case Kind::Value: callUpdate(index, end.x); break;
+        case Kind::PunchPosition:
+        case Kind::ShakePosition: node.setLocalPosition(t.from); break;
+        case Kind::PunchScale:
+        case Kind::ShakeScale: node.setLocalScale(t.from); break;
     }
 }
 
 void Tweens::finish(size_t index, Node& node) {
     tweens_[index].finished = true;  // an identical request from here on starts a new tween
-    apply(index, node, tweens_[index].loop == LoopMode::PingPong ? 0.0f : 1.0f, true);
+    land(index, node);
     Tween& t = tweens_[index];  // the last onUpdate may have grown the vector
     if (t.dead) return;         // replaced or stopped by that onUpdate: no onComplete
     kill(t);

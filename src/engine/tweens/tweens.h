@@ -59,6 +59,8 @@ struct TweenOptions {
     Ease ease = Ease::OutExpo;
     LoopMode loop = LoopMode::None;
     int loops = -1;  // cycles for Loop and PingPong; -1 repeats forever
+    // Once, when the tween runs out (never when stopped or replaced). The "= {}" keeps
+    // designated initialisers that leave it out free of missing-initialiser warnings.
     std::function<void()> onComplete = {};
 };
 
@@ -74,7 +76,6 @@ public:
     explicit Tweens(World& world) : world_(world) {}
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
-    ~Tweens();
 
     TweenId moveTo(Node& node, Vec3 worldTarget, TweenOptions options = {});
     TweenId moveLocalTo(Node& node, Vec3 localTarget, TweenOptions options = {});
@@ -114,7 +115,9 @@ private:
     struct Extra {
         std::string channel;
         std::function<void(float)> onUpdate;
-        std::function<void()> onComplete = {};
+        // Once, when the tween runs out (never when stopped or replaced). The "= {}" keeps
+    // designated initialisers that leave it out free of missing-initialiser warnings.
+    std::function<void()> onComplete = {};
     };
     // Kept small: the per-step loop touches only these fields.
     struct Tween {
@@ -123,6 +126,8 @@ private:
         uint64_t bornFrame = 0;
         double elapsed = 0;  // seconds into the current cycle; negative while the delay runs
         float duration = 1, delay = 0;
+        float cycle = 1;            // duration, or twice it for ping-pong
+        float inverseDuration = 0;  // 0 for a zero duration
         Vec3 from, to;  // start and target; for punch and shake, rest pose and amount
         int loops = -1, cyclesDone = 0;
         Kind kind = Kind::MoveLocal;
@@ -137,10 +142,13 @@ private:
     bool valid(const Node& node, Kind kind, Vec3 from, Vec3 to, const TweenOptions& options) const;
     static bool sameSlot(const Tween& a, Kind kind, const std::string& channel);
     static bool live(const Tween& t) { return !t.dead && !t.finished; }
-    void step(size_t index, Node& node, float dt);
+    // The rare moments of a step: the delay ends, a cycle ends, the tween ends.
+    void stepEdge(size_t index, Node& node);
     void capture(Tween& t, const Node& node) const;
-    // Writes progress p (0..1 along the current leg) or, when `atEnd`, the exact end.
-    void apply(size_t index, Node& node, float p, bool atEnd);
+    // Writes progress p along the current leg (0 at the start value, 1 at the target).
+    void write(size_t index, Node& node, float p);
+    // Writes the exact end: the target, or the start value after ping-pong cycles.
+    void land(size_t index, Node& node);
     void finish(size_t index, Node& node);
     void callUpdate(size_t index, float value);
     void fault(NodeId node, const char* operation, const std::string& what);
