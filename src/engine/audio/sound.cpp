@@ -24,7 +24,8 @@ void Sound::stop() {
 bool Sound::playing() const {
     if (!started_ || !isActiveAndEnabled()) return false;
     if (loop) return true;
-    return node().world().time() - startTime_ < double(node().world().audio().clipLength(clip));
+    // The small margin keeps "30 frames of 1/60 s" equal to 0.5 s whatever the rounding.
+    return node().world().time() - startTime_ + 1e-6 < double(node().world().audio().clipLength(clip));
 }
 
 void Sound::becameActive() {

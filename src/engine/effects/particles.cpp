@@ -32,7 +32,7 @@ void Particles::stop() { emitting_ = false; }
 
 bool Particles::playing() const {
     if (!emitting_ || !isActiveAndEnabled()) return false;
-    return loop || node().world().time() - startTime_ < double(duration);
+    return loop || node().world().time() - startTime_ + 1e-6 < double(duration);
 }
 
 void Particles::emit(int count) {
