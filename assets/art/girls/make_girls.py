@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Draws the girls' body parts as SVGs, one set per girl, in the game's flat style.
+
+Every girl shares the same shapes and sizes (so her parts line up with the figure in
+src/content/common/girl_figure.cpp); the look table below gives each her own skin, hair
+style and colours, eyes, dress and wings. Run it from anywhere; it rewrites the SVGs
+next to itself: girl<N>_<part>.svg and girl_pupil.svg.
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+LOOKS = [
+    dict(skin="#F9D3B4", shade="#EDB896", hair="#8B5A2B", hairLight="#A97442", style="long",
+         iris="#4A90E2", lips="#E0607E", dress="#FF6FA8", dressLight="#FFB3D1", trim="#FFD8E8",
+         wing="#FFC2DE", wingLight="#FFE6F1", shoe="#E84C88", accent="#FFE066"),
+    dict(skin="#E8B48C", shade="#D39A70", hair="#F4C542", hairLight="#FFE08A", style="pigtails",
+         iris="#3DAA5C", lips="#D9566B", dress="#2EC4B6", dressLight="#8DE3DA", trim="#D4F6F2",
+         wing="#A8E6CF", wingLight="#DDF7EC", shoe="#1F9E93", accent="#FF7AA8"),
+    dict(skin="#A86B45", shade="#8E5636", hair="#2D2A32", hairLight="#4A4552", style="puffs",
+         iris="#7A4A2A", lips="#B8485E", dress="#FFC93C", dressLight="#FFE394", trim="#FFF3CC",
+         wing="#FFE8A3", wingLight="#FFF6D6", shoe="#F29E1F", accent="#FF6FA8"),
+    dict(skin="#FBE3D1", shade="#F0C9AE", hair="#D9483B", hairLight="#F07A5E", style="bob",
+         iris="#8E6C3A", lips="#E86A86", dress="#9B5DE5", dressLight="#C9A7F2", trim="#EBDDFB",
+         wing="#D7C4F5", wingLight="#F0E8FC", shoe="#7B3FC9", accent="#FF9FC4"),
+]
+
+
+def svg(w, h, body):
+    """w, h in world units; the view box is a hundredth of a unit, drawn at 48 px per unit."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * 48)}" height="{round(h * 48)}" '
+            f'viewBox="0 0 {round(w * 100)} {round(h * 100)}">\n{body}\n</svg>\n')
+
+
+def face(c):
+    return svg(3.2, 3.6, f'''  <circle cx="24" cy="190" r="28" fill="{c["shade"]}"/>
+  <circle cx="296" cy="190" r="28" fill="{c["shade"]}"/>
+  <ellipse cx="160" cy="180" rx="140" ry="165" fill="{c["skin"]}"/>
+  <ellipse cx="98" cy="175" rx="34" ry="38" fill="#FFFFFF"/>
+  <ellipse cx="222" cy="175" rx="34" ry="38" fill="#FFFFFF"/>
+  <rect x="70" y="116" width="56" height="11" rx="5.5" fill="{c["hair"]}" transform="rotate(-8 98 121)"/>
+  <rect x="194" y="116" width="56" height="11" rx="5.5" fill="{c["hair"]}" transform="rotate(8 222 121)"/>
+  <ellipse cx="160" cy="222" rx="11" ry="7" fill="{c["shade"]}"/>
+  <ellipse cx="78" cy="240" rx="28" ry="15" fill="#FF8FAB" opacity="0.45"/>
+  <ellipse cx="242" cy="240" rx="28" ry="15" fill="#FF8FAB" opacity="0.45"/>''')
+
+
+def lens(c):
+    return svg(2.0, 0.6, f'''  <circle cx="38" cy="30" r="25" fill="{c["iris"]}"/>
+  <circle cx="162" cy="30" r="25" fill="{c["iris"]}"/>
+  <circle cx="38" cy="30" r="17" fill="{c["iris"]}" opacity="0.6"/>
+  <circle cx="162" cy="30" r="17" fill="{c["iris"]}" opacity="0.6"/>''')
+
+
+def pupil():
+    return svg(0.26, 0.26, '''  <circle cx="13" cy="13" r="11" fill="#2B1B2E"/>
+  <circle cx="9" cy="9" r="3.5" fill="#FFFFFF"/>''')
+
+
+def eyes_closed(c):
+    lash = "#3A2334"
+    return svg(2.0, 0.9, f'''  <ellipse cx="38" cy="50" rx="38" ry="41" fill="{c["skin"]}"/>
+  <ellipse cx="162" cy="50" rx="38" ry="41" fill="{c["skin"]}"/>
+  <path d="M6 50 Q38 78 70 50 Q38 66 6 50 Z" fill="{lash}"/>
+  <path d="M130 50 Q162 78 194 50 Q162 66 130 50 Z" fill="{lash}"/>''')
+
+
+def lips(c):
+    return svg(0.8, 0.4, f'''  <path d="M6 10 Q40 4 74 10 Q64 38 40 38 Q16 38 6 10 Z" fill="{c["lips"]}"/>
+  <path d="M16 12 Q40 18 64 12 Q40 24 16 12 Z" fill="#FFFFFF" opacity="0.35"/>''')
+
+
+# The face window the hair frames (the face ellipse in the hair's box, a little smaller),
+# and the fringe that falls over the forehead.
+FACE_WINDOW = '<ellipse cx="230" cy="300" rx="134" ry="160" fill="#000"/>'
+FRINGE = '<path d="M86 205 Q130 242 176 196 Q230 250 284 196 Q330 242 374 205 L374 90 L86 90 Z" fill="#FFF"/>'
+
+HAIR_SHAPES = {
+    "long": '''<path d="M40 560 L40 230 C40 60 130 14 230 14 C330 14 420 60 420 230 L420 560
+      Q420 592 388 592 L332 592 Q300 592 300 560 L300 430 L160 430 L160 560 Q160 592 128 592
+      L72 592 Q40 592 40 560 Z" fill="{hair}"/>''',
+    "pigtails": '''<path d="M72 330 C58 120 130 22 230 22 C330 22 402 120 388 330 Z" fill="{hair}"/>
+      <ellipse cx="42" cy="350" rx="42" ry="112" fill="{hair}"/>
+      <ellipse cx="418" cy="350" rx="42" ry="112" fill="{hair}"/>
+      <circle cx="62" cy="238" r="20" fill="{accent}"/>
+      <circle cx="398" cy="238" r="20" fill="{accent}"/>''',
+    "puffs": '''<circle cx="230" cy="96" r="92" fill="{hair}"/>
+      <circle cx="122" cy="134" r="84" fill="{hair}"/>
+      <circle cx="338" cy="134" r="84" fill="{hair}"/>
+      <circle cx="80" cy="236" r="70" fill="{hair}"/>
+      <circle cx="380" cy="236" r="70" fill="{hair}"/>
+      <circle cx="84" cy="336" r="54" fill="{hair}"/>
+      <circle cx="376" cy="336" r="54" fill="{hair}"/>''',
+    "bob": '''<path d="M58 400 C38 150 108 24 230 24 C352 24 422 150 402 400 Q402 434 370 434 L332 434
+      Q308 434 308 404 L152 404 Q152 434 128 434 L90 434 Q58 434 58 400 Z" fill="{hair}"/>
+      <path d="M318 70 L360 44 L362 96 Z M318 70 L282 40 L276 92 Z" fill="{accent}"/>
+      <circle cx="318" cy="70" r="12" fill="{accent}"/>''',
+}
+
+
+def hair(c):
+    shape = HAIR_SHAPES[c["style"]].format(hair=c["hair"], accent=c["accent"])
+    return svg(4.6, 6.0, f'''  <defs><mask id="open" maskUnits="userSpaceOnUse" x="0" y="0" width="460" height="600">
+    <rect width="460" height="600" fill="#FFF"/>{FACE_WINDOW}{FRINGE}</mask></defs>
+  <g mask="url(#open)">
+    {shape}
+    <ellipse cx="150" cy="78" rx="54" ry="16" fill="{c["hairLight"]}" transform="rotate(-24 150 78)"/>
+  </g>''')
+
+
+def body(c):
+    return svg(2.2, 4.4, f'''  <rect x="84" y="0" width="52" height="80" rx="20" fill="{c["shade"]}"/>
+  <rect x="10" y="55" width="200" height="385" rx="60" fill="{c["skin"]}"/>''')
+
+
+def dress(c):
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="9" fill="{c["dressLight"]}"/>'
+                   for x, y in [(120, 300), (180, 340), (240, 300), (100, 400), (160, 430), (220, 400), (270, 440)])
+    return svg(3.6, 5.0, f'''  <path d="M78 40 Q78 0 118 6 Q180 34 242 6 Q282 0 282 40 L272 214 L88 214 Z" fill="{c["dress"]}"/>
+  <path d="M92 214 L268 214 L352 462 Q330 496 300 474 Q270 500 240 474 Q210 500 180 474
+    Q150 500 120 474 Q90 500 60 474 Q30 496 8 462 Z" fill="{c["dress"]}"/>
+  <rect x="84" y="196" width="192" height="34" rx="17" fill="{c["trim"]}"/>
+  <circle cx="180" cy="213" r="16" fill="{c["accent"]}"/>
+  {dots}''')
+
+
+def upper_arm(c):
+    return svg(0.6, 2.2, f'''  <rect x="10" y="20" width="40" height="200" rx="20" fill="{c["skin"]}"/>
+  <ellipse cx="30" cy="42" rx="30" ry="42" fill="{c["dressLight"]}"/>''')
+
+
+def lower_arm(c):
+    return svg(0.6, 2.4, f'''  <rect x="12" y="0" width="36" height="200" rx="18" fill="{c["skin"]}"/>
+  <circle cx="30" cy="208" r="28" fill="{c["skin"]}"/>''')
+
+
+def leg(c):
+    return svg(0.6, 3.4, f'''  <rect x="10" y="0" width="40" height="340" rx="20" fill="{c["skin"]}"/>''')
+
+
+def shoe(c):
+    return svg(0.9, 0.5, f'''  <path d="M88 44 Q88 6 60 6 L40 6 Q0 12 2 36 Q4 48 20 48 L80 48 Q88 48 88 44 Z" fill="{c["shoe"]}"/>
+  <rect x="44" y="4" width="10" height="30" rx="5" fill="{c["trim"]}"/>''')
+
+
+def leg_with_shoe(c):
+    return svg(0.9, 3.9, f'''  <rect x="20" y="0" width="40" height="350" rx="20" fill="{c["skin"]}"/>
+  <path d="M2 384 Q2 346 30 346 L50 346 Q90 352 88 376 Q86 388 70 388 L10 388 Q2 388 2 384 Z" fill="{c["shoe"]}"/>
+  <rect x="36" y="344" width="10" height="30" rx="5" fill="{c["trim"]}"/>''')
+
+
+def wing(c):
+    return svg(2.4, 3.0, f'''  <ellipse cx="112" cy="104" rx="104" ry="70" fill="{c["wing"]}" opacity="0.9" transform="rotate(-28 112 104)"/>
+  <ellipse cx="150" cy="212" rx="74" ry="50" fill="{c["wing"]}" opacity="0.9" transform="rotate(26 150 212)"/>
+  <ellipse cx="130" cy="110" rx="58" ry="34" fill="{c["wingLight"]}" transform="rotate(-28 130 110)"/>
+  <ellipse cx="156" cy="206" rx="38" ry="22" fill="{c["wingLight"]}" transform="rotate(26 156 206)"/>''')
+
+
+PARTS = {
+    "face": face, "lens": lens, "eyesClosed": eyes_closed, "lips": lips, "hair": hair, "body": body,
+    "dress": dress, "upperArm": upper_arm, "lowerArm": lower_arm, "leg": leg, "shoe": shoe,
+    "legWithShoe": leg_with_shoe, "wing": wing,
+}
+
+
+def main():
+    for n, look in enumerate(LOOKS, start=1):
+        for part, draw in PARTS.items():
+            with open(os.path.join(HERE, f"girl{n}_{part}.svg"), "w") as f:
+                f.write(draw(look))
+    with open(os.path.join(HERE, "girl_pupil.svg"), "w") as f:
+        f.write(pupil())
+
+
+if __name__ == "__main__":
+    main()

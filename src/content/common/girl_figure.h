@@ -1,0 +1,46 @@
+// The chosen girl, as every level scene shows her: seventeen body-part sprites dressed
+// by girlManager in the look stored under "girlSelected", eyes that follow the finger
+// (EyeMovement) and a blink (EyeClose). The looks live in one table here, so a new girl
+// is one more row and every array girlManager reads stays the same length.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+
+namespace content {
+
+// Girls the selection screen offers; girlManager's arrays hold one picture per girl.
+inline constexpr int kGirlCount = 4;
+
+// Geometry at scale 1, in the figure's local units: the origin is the middle of her
+// face (face about 3.2 wide), hair reaches up to y = +3, her feet are near y = -10.5,
+// arms and wings spread to about x = ±3.
+//
+// Children of the returned root "girl" (names equal girlManager's fields): body, face,
+// eyeBlink, eyeBlink2, hairG, lips, lensG, wing1, wing2, dressG, rightArm1, rightArm2,
+// leftArm1, leftArm2, rightLeg1, rightLeg2, leftLeg1, plus the pupils "eyeLeft" and
+// "eyeRight" (EyeMovement). eyeBlink is the blink's closed-eye overlay; eyeBlink2 is
+// the same picture, inactive, for the level controller to show during care stages.
+//
+// Sprites use sorting orders kGirlFirstOrder..kGirlLastOrder; draw tools, foam and
+// ornaments above kGirlLastOrder to show them over her.
+inline constexpr int kGirlFirstOrder = 10;
+inline constexpr int kGirlLastOrder = 22;
+
+// Builds the girl under `parent` (a root when null) at local `position`, uniformly
+// scaled by `scale`, and returns her root node "girl" (girlManager and EyeClose on it).
+engine::Node& addGirl(engine::World& world, engine::Node* parent, engine::Vec3 position, float scale);
+
+// Her head as UI pictures (hair, face, eyes, lips) under `parent`, for the girl
+// selection's buttons: centred on `position`, `scale` times her size in a level.
+engine::Node& addGirlPortrait(engine::World& world, engine::Node* parent, int girl, engine::Vec3 position,
+                              float scale);
+
+// The picture of one part of girl `girl` (0-based), e.g. girlPicture(1, "hair") is
+// "girl2_hair"; used for the selection screen's portraits too.
+std::string girlPicture(int girl, const char* part);
+
+}  // namespace content

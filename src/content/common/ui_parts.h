@@ -1,0 +1,43 @@
+// Small builders for the UI pieces scenes are made of (pictures, labels, buttons,
+// bursts, sounds), so a row of buttons reads as a loop. Positions are local to the
+// parent, sizes in world units.
+#pragma once
+
+#include <string>
+
+#include "engine/audio/sound.h"
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/effects/particles.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace content {
+
+engine::Image& addImage(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                        engine::Vec3 position, engine::Vec2 size);
+engine::Label& addLabel(engine::World& w, engine::Node* parent, std::string name, std::string text,
+                        engine::Vec3 position, engine::Vec2 size, float fontSize,
+                        engine::Colour colour = {0.35f, 0.16f, 0.42f, 1});
+// A button with its picture (an Image on the same object).
+engine::Button& addButton(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                          engine::Vec3 position, engine::Vec2 size);
+// A full-screen picture behind everything, as a world sprite.
+engine::Node& addBackdrop(engine::World& w, std::string picture);
+// A burst of sparkles that plays when told to.
+engine::Particles& addBurst(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                            int count, float speed);
+engine::Sound& addSound(engine::World& w, engine::Node* parent, std::string name, std::string clip);
+
+// Binds a script's handler that takes no argument; the text is what inspection shows,
+// e.g. "ExitPanel.No()". The script is followed by reference, so a gone script is
+// reported, not called.
+template <class Script>
+void bindHandler(engine::Button& button, Script& script, const char* method, void (Script::*handler)()) {
+    engine::Ref<Script> target(script);
+    button.bind(std::string(script.typeName()) + "." + method + "()", [target, handler] { ((*target).*handler)(); });
+}
+
+}  // namespace content

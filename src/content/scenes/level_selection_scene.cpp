@@ -1,0 +1,67 @@
+// "levelSelection": five treatment tiles named "1" to "5" that open "level1" to
+// "level5", a button to the girl selection, a go button and the sound switch.
+#include <string>
+
+#include "content/common/scene_frame.h"
+#include "content/common/ui_parts.h"
+#include "content/scenes/menu_common.h"
+#include "content/scenes/shell_scenes.h"
+#include "game/shell/level_selection.h"
+
+namespace content {
+
+namespace {
+
+struct LevelTile {
+    const char* icon;
+    const char* caption;
+    engine::Vec3 position;
+};
+const LevelTile kTiles[] = {
+    {"shell_levelHairSpa", "Hair Spa", {-2.55f, 3.6f, 0}},
+    {"scissors", "Haircut", {2.55f, 3.6f, 0}},
+    {"lipstick", "Make-up", {-2.55f, -0.3f, 0}},
+    {"dress", "Dress Up", {2.55f, -0.3f, 0}},
+    {"nail_polish", "Nail Spa", {0, -4.2f, 0}},
+};
+constexpr engine::Vec2 kTileSize{4.6f, 3.7f};
+
+}  // namespace
+
+void buildLevelSelection(engine::World& w) {
+    addBackdrop(w, "shell_menuBg");
+    auto& menu = w.createNode("levelSelection").add<game::levelSelection>();
+    addMenuTitle(w, "Pick a Treatment");
+
+    engine::Node& levels = w.createNode("Levels");
+        for (int i = 0; i < 5; ++i) {
+        const LevelTile& t = kTiles[i];
+        std::string number = std::to_string(i + 1);
+        std::string scene = "level" + number;
+        engine::Button& tile = addButton(w, &levels, number, "shell_tile", t.position, kTileSize);
+        addImage(w, &tile.node(), "Icon", t.icon, {0, 0.35f, 0}, {2.0f, 2.0f});
+        addLabel(w, &tile.node(), "Caption", t.caption, {0, -1.25f, 0}, {4.2f, 0.8f}, 0.55f);
+        engine::Ref<game::levelSelection> target(menu);
+        tile.bind("levelSelection.levelSelect(\"" + scene + "\")", [target, scene] { target->levelSelect(scene); });
+    }
+
+    engine::Image& ring = addImage(w, nullptr, "circle2", "shell_ringWide", {0, 0, 0}, {8.2f, 6.6f});
+    ring.node().setActive(false);
+    menu.circle2 = ring.node();
+    menu.clickEffect = addBurst(w, nullptr, "clickEffect", "heart", 16, 3.0f);
+    menu.completion = addSound(w, nullptr, "CompletionSound", "complete");
+    menu.FingerEffect = addFingerEffect(w, nullptr);
+
+    engine::Button& girls =
+        addRoundButton(w, nullptr, "GirlButton", "button_round", "shell_girl", {-3.4f, kMenuBottomRow, 0});
+    bindHandler(girls, menu, "GoToSelection", &game::levelSelection::GoToSelection);
+    engine::Button& next =
+        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
+    bindHandler(next, menu, "GoToNext", &game::levelSelection::GoToNext);
+    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
+    bindHandler(sound, menu, "SoundSwitch", &game::levelSelection::SoundSwitch);
+
+    addSceneFrame(w);
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+// What the menu screens share: the look of their titles and round buttons, the sound
+// switch button and the sparkles under the finger.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/shell/sound_switch.h"
+
+namespace content {
+
+inline constexpr const char* kSoundButtonName = "SoundButton";
+inline constexpr float kMenuBottomRow = -7.8f;
+inline constexpr engine::Vec2 kRoundButton{2.1f, 2.1f};
+
+// The screen's title on a ribbon near the top, below the banner ad's strip.
+void addMenuTitle(engine::World& w, const char* text);
+// A round button with an emoji icon on it.
+engine::Button& addRoundButton(engine::World& w, engine::Node* parent, const char* name, const char* plate,
+                               const char* icon, engine::Vec3 position);
+// A pill-shaped button with a caption.
+engine::Button& addPillButton(engine::World& w, engine::Node* parent, const char* name, const char* plate,
+                              const char* caption, engine::Vec3 position, engine::Vec2 size);
+// The sound switch button, wired into the screen's switch state.
+engine::Button& addSoundButton(engine::World& w, engine::Node* parent, engine::Vec3 position,
+                               game::SoundSwitchState& state);
+// The sparkle effect that follows presses; returns its object for the FingerEffect field.
+engine::Node& addFingerEffect(engine::World& w, engine::Node* parent);
+
+}  // namespace content

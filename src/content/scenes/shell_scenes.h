@@ -1,0 +1,13 @@
+// The menu scenes: the main menu, the level and girl selections and the privacy note.
+#pragma once
+
+#include "engine/core/world.h"
+
+namespace content {
+
+void buildMainScene(engine::World& w);
+void buildLevelSelection(engine::World& w);
+void buildGirlSelection(engine::World& w);
+void buildConsentScene(engine::World& w);
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "game/shell/exit_panel.h"
+
+#include "engine/core/scene_fault.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/inspect/scene_report.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/preferences.h"
+#include "game/shell/preference_keys.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Vec3 kOutOfView{1700, 0, 0};
+}
+
+ExitPanel::~ExitPanel() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+// The survivor is looked up in this world rather than through Instance, so that two
+// worlds (tests, tools) never take each other's panel for their own.
+ExitPanel* ExitPanel::survivor() const {
+    for (engine::Node* root : world().roots()) {
+        if (!root->keptAcrossLoads()) continue;
+        for (ExitPanel* panel : root->getAll<ExitPanel>())
+            if (panel != this && !panel->copy_) return panel;
+    }
+    return nullptr;
+}
+
+void ExitPanel::onCreate() {
+    if (ExitPanel* first = survivor()) {
+        copy_ = true;
+        // The new scene is complete by now: put the survivor back in front of it.
+        first->bringToFront();
+        world().destroy(node());
+        return;
+    }
+    node().setParent(nullptr);
+    instance_ = this;
+    world().keepAcrossLoads(node());
+}
+
+void ExitPanel::onUpdate() {
+    if (copy_) return;
+    if (node().childCount() < 2) {
+        // Reported once: the panel would otherwise fault in every frame.
+        if (faultReported_) return;
+        faultReported_ = true;
+        throw engine::SceneFault("the exit panel needs child 0 (the dialog) and child 1 (the background sound)");
+    }
+    if (world().input().backPressed()) showDialog();
+    bool soundOff = world().prefs().getInt(kSoundKey) == 1;
+    node().child(1).setActive(!soundOff);
+}
+
+void ExitPanel::showDialog() {
+    engine::Node& dialog = node().child(0);
+    dialog.setActive(true);
+    dialog.setLocalPosition({0, 0, 0});
+    bringToFront();
+}
+
+void ExitPanel::No() {
+    engine::Node& dialog = node().child(0);
+    dialog.setActive(true);
+    dialog.setLocalPosition(kOutOfView);
+}
+
+void ExitPanel::ExitApplication() { world().platform().requestQuit(); }
+
+// The panel is the oldest root, so a later scene's UI would be drawn over its dialog and
+// take its presses. Roots are drawn and hit in order; re-rooting through another root
+// moves the panel to the end of that order without touching its transform.
+void ExitPanel::bringToFront() {
+    engine::Node& self = node();
+    if (self.parent()) return;
+    for (engine::Node* other : world().roots()) {
+        if (other == &self || !other->activeInTree() || other->destroyPending()) continue;
+        self.setParent(other, false);
+        self.setParent(nullptr, false);
+        return;
+    }
+}
+
+void ExitPanel::checkScene(engine::SceneReport& report) {
+    if (node().childCount() < 2)
+        report.fault(node(), "ExitPanel needs child 0 (the exit dialog) and child 1 (the background sound)");
+}
+
+}  // namespace game

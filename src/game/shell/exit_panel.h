@@ -1,0 +1,35 @@
+// The exit confirmation and the background music, for the whole run: the first panel
+// survives scene loads and later copies remove themselves. The back key shows the dialog
+// (child 0); every frame the stored "bgsound" switches the music object (child 1).
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace game {
+
+class ExitPanel : public engine::Behaviour {
+public:
+    // The surviving panel; cleared when it goes.
+    static ExitPanel* Instance() { return instance_; }
+
+    ~ExitPanel() override;
+    const char* typeName() const override { return "ExitPanel"; }
+    void onCreate() override;
+    void onUpdate() override;
+    void checkScene(engine::SceneReport& report) override;
+
+    // Dialog button handlers.
+    void No();
+    void ExitApplication();
+
+private:
+    ExitPanel* survivor() const;
+    void showDialog();
+    void bringToFront();
+
+    static inline ExitPanel* instance_ = nullptr;
+    bool copy_ = false;  // a later scene's copy, on its way out
+    bool faultReported_ = false;
+};
+
+}  // namespace game

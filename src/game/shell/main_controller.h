@@ -1,0 +1,41 @@
+// The main menu: the play button glides into place and pulses; play leads to the level
+// selection after a short burst; rate and more-games open the store; the sound switch.
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/effects/particles.h"
+#include "game/shell/sound_switch.h"
+
+namespace game {
+
+class MainController : public engine::Behaviour {
+public:
+    // The live main-menu controller; cleared when it goes.
+    static inline MainController* instance = nullptr;
+
+    engine::Ref<engine::Particles> playPart;  // burst when play is pressed
+    engine::NodeRef playBtnPos;               // where the play button comes to rest
+    engine::NodeRef PlayButton;
+    engine::Ref<engine::Sound> clickSOund;
+    SoundSwitchState sound;
+
+    ~MainController() override;
+    const char* typeName() const override { return "MainController"; }
+    void onCreate() override;
+    void onStart() override;
+    void fields(engine::FieldVisitor& v) override;
+    void routines(engine::RoutineTable& t) override;
+    void checkScene(engine::SceneReport& report) override;
+
+    // Button handlers.
+    void ToSelection();
+    void RateUs();
+    void MoreGame();
+    void SoundSwitch();
+
+    engine::Routine goToSelection();
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+// The integers the game keeps between runs; a key never written reads 0.
+#pragma once
+
+namespace game {
+
+inline constexpr const char* kSoundKey = "bgsound";      // 1 = background sound off, 0 = on
+inline constexpr const char* kGirlKey = "girlSelected";  // the chosen girl, dressed in every level
+inline constexpr const char* kLevelKey = "levelSelected";  // the chosen level's number; not read back
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/shell/sound_switch.h"
+
+#include "engine/core/scene_fault.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
+#include "game/shell/button_number.h"
+
+namespace game {
+
+namespace {
+engine::Image& imageOf(engine::Node& button) {
+    if (auto* image = button.get<engine::Image>()) return *image;
+    throw engine::SceneFault("the sound button " + button.path() + " has no Image");
+}
+}  // namespace
+
+void SoundSwitchState::open(engine::World& world) {
+    isSound = world.prefs().getInt(kSoundKey) == 1;
+    imageOf(*soundButton).picture = isSound ? SoundOff : SoundOn;
+}
+
+void SoundSwitchState::press(engine::World& world) {
+    engine::Image& image = imageOf(selectedButton(world));
+    if (isSound) {
+        image.picture = SoundOn;
+        world.prefs().setInt(kSoundKey, 0);
+    } else {
+        image.picture = SoundOff;
+        world.prefs().setInt(kSoundKey, 1);
+    }
+    isSound = !isSound;
+}
+
+void SoundSwitchState::fields(engine::FieldVisitor& v) const {
+    v("isSound", isSound);
+    v("SoundOn", SoundOn);
+    v("SoundOff", SoundOff);
+    v("soundButton", soundButton);
+}
+
+void SoundSwitchState::check(const engine::Node& owner, engine::SceneReport& report) const {
+    if (SoundOn.empty() || SoundOff.empty()) report.fault(owner, "SoundOn and SoundOff need pictures");
+    if (engine::Node* b = soundButton.get(); !b || !b->get<engine::Image>())
+        report.fault(owner, "soundButton must be set to a button with an Image");
+}
+
+}  // namespace game
