@@ -34,6 +34,12 @@ size_t Node::siblingIndex() const {
     return size_t(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
+void Node::moveToLastSibling() {
+    auto& list = parent_ ? parent_->children_ : world_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it != list.end()) std::rotate(it, it + 1, list.end());
+}
+
 void Node::setParent(Node* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
     for (Node* p = parent; p; p = p->parent_)

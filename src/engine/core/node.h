@@ -53,6 +53,8 @@ public:
     // Reparents; by default keeps the world position, rotation and scale.
     void setParent(Node* parent, bool keepWorld = true);
     size_t siblingIndex() const;
+    // Moves this node to the end of its siblings (roots for a root): drawn last, hit first.
+    void moveToLastSibling();
 
     // Local transform. Rotation is Euler degrees; only z turns the picture.
     Vec3 localPosition() const { return localPos_; }

@@ -71,18 +71,8 @@ void ExitPanel::No() {
 void ExitPanel::ExitApplication() { world().platform().requestQuit(); }
 
 // The panel is the oldest root, so a later scene's UI would be drawn over its dialog and
-// take its presses. Roots are drawn and hit in order; re-rooting through another root
-// moves the panel to the end of that order without touching its transform.
-void ExitPanel::bringToFront() {
-    engine::Node& self = node();
-    if (self.parent()) return;
-    for (engine::Node* other : world().roots()) {
-        if (other == &self || !other->activeInTree() || other->destroyPending()) continue;
-        self.setParent(other, false);
-        self.setParent(nullptr, false);
-        return;
-    }
-}
+// take its presses: roots are drawn and hit in order.
+void ExitPanel::bringToFront() { node().moveToLastSibling(); }
 
 void ExitPanel::checkScene(engine::SceneReport& report) {
     if (node().childCount() < 2)
