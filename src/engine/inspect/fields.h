@@ -2,6 +2,8 @@
 // as `v("handIndi", handIndi);`. The automation interface, the scene checker and the
 // `get` command all read that one list. Values are captured as FieldValue trees:
 // object references become paths (null when unset or gone), arrays become lists.
+// A reference the scene may leave unset is listed with `v.optional("nextStage", nextStage);`
+// so that the scene checker does not ask for it.
 #pragma once
 
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/inspect/object_path.h"
 
 namespace engine {
 
@@ -22,6 +25,7 @@ struct FieldValue {
     Vec3 vector{};
     Colour colour{};
     std::vector<FieldValue> items;
+    bool optional = false;  // listed with FieldVisitor::optional: unset is allowed
 
     bool isUnsetReference() const { return kind == Kind::Null; }
 };
@@ -40,7 +44,7 @@ FieldValue toField(const Ref<T>& r) {
     if (Node* n = r.node()) {
         if (r.get()) {
             f.kind = FieldValue::Kind::Reference;
-            f.text = n->path();
+            f.text = addressOf(*n);
         }
     }
     return f;
@@ -60,6 +64,13 @@ public:
 
     template <class T>
     void operator()(const char* name, const T& value) { visit(name, toField(value)); }
+    // A field the scene may leave unset (an optional link, an array with empty slots).
+    template <class T>
+    void optional(const char* name, const T& value) {
+        FieldValue f = toField(value);
+        f.optional = true;
+        visit(name, std::move(f));
+    }
 };
 
 // Collects the fields into a list, in declaration order.

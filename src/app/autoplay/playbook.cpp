@@ -1,0 +1,39 @@
+#include "app/autoplay/playbook.h"
+
+#include "app/autoplay/level_play.h"
+#include "app/autoplay/menu_walk.h"
+
+namespace app::autoplay {
+
+Playbook menuPlaybook() {
+    Playbook p;
+    auto walk = std::make_unique<MenuWalk>(gameMenuLegs(), kMenuWalkEnd);
+    p.goal = std::make_unique<MenuWalkGoal>(*walk);
+    p.strategies.push_back(std::make_unique<CloseAd>());
+    p.strategies.push_back(std::move(walk));
+    return p;
+}
+
+Playbook levelPlaybook() {
+    Playbook p;
+    p.strategies.push_back(std::make_unique<CloseAd>());
+    p.strategies.push_back(std::make_unique<TapPulsingButton>());
+    p.strategies.push_back(std::make_unique<UsePulsingObject>());
+    p.strategies.push_back(std::make_unique<TapOfferedButton>());
+    p.strategies.push_back(std::make_unique<ReuseLastTool>());
+    p.goal = std::make_unique<LevelUpGoal>();
+    return p;
+}
+
+Playbook freePlayPlaybook(std::vector<std::string> tools) {
+    Playbook p = levelPlaybook();
+    p.goal = std::make_unique<EveryToolUsedGoal>(std::move(tools));
+    return p;
+}
+
+Playbook playbookFor(const std::string& scene) {
+    MenuWalk probe(gameMenuLegs(), kMenuWalkEnd);
+    return probe.visits(scene) ? menuPlaybook() : levelPlaybook();
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,26 @@
+// Which pieces the bot plays a scene with. The menus get the menu walk; every other
+// scene is played as a level. A level issue whose stage needs more adds its Strategy
+// to levelPlaybook (in the order it should be asked); a free-play area names its
+// scene and tools in playbookFor.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/strategy.h"
+
+namespace app::autoplay {
+
+struct Playbook {
+    std::vector<std::unique_ptr<Strategy>> strategies;  // asked in order for the next task
+    std::unique_ptr<Goal> goal;
+};
+
+Playbook playbookFor(const std::string& scene);
+Playbook menuPlaybook();
+Playbook levelPlaybook();
+// The level pieces, won when every one of `tools` (paths) has been used.
+Playbook freePlayPlaybook(std::vector<std::string> tools);
+
+}  // namespace app::autoplay

@@ -1,0 +1,21 @@
+// Small scenes that exist only in this test program: registered into a Game here, and
+// served through a real child process by running this program with --fixture-child
+// (see main.cpp), so the protocol is tested on scenes with exactly what each case needs.
+//   fixtureKinds  a script with a field of every kind, a button, a pressable trigger,
+//                 three siblings named "dot", and a survivor root "Keeper";
+//   fixtureOther  one object, to load over fixtureKinds, whose script prints to stdout;
+//   fixturePlay   a pulsing tool whose press arms six coverage points, taken back from
+//                 the finger after three; covering them all offers a Done button,
+//                 whose tap shows "levelUp";
+//   fixtureStuck  the same tool, but its points can never be covered;
+//   fixtureMarker a pulsing star that shows "levelUp" when tapped;
+//   fixtureFaulty faults planted for the scene checker.
+#pragma once
+
+#include "engine/scene/scene_registry.h"
+
+namespace test {
+
+void registerFixtureScenes(engine::SceneRegistry& registry);
+
+}  // namespace test
