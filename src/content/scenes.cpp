@@ -1,16 +1,23 @@
 #include "content/scenes.h"
 
+#include "content/scenes/level_scenes.h"
+#include "content/scenes/shell_scenes.h"
 #include "engine/core/world.h"
-#include "engine/ui/image.h"
 
 namespace content {
 
+void declareSettings(engine::Settings&) {}
+
 void registerScenes(engine::SceneRegistry& registry) {
-    registry.add("MainScene", [](engine::World& w) {
-        auto& title = w.createNode("Title").add<engine::Label>();
-        title.text = "Sparkle Salon";
-        title.size = {10, 2};
-    });
+    registry.add("MainScene", buildMainScene);
+    registry.add("levelSelection", buildLevelSelection);
+    registry.add("girlSelection", buildGirlSelection);
+    registry.add("ConsentScene", buildConsentScene);
+    registry.add("level1", buildLevel1);
+    registry.add("level2", buildLevel2);
+    registry.add("level3", buildLevel3);
+    registry.add("level4", buildLevel4);
+    registry.add("level5", buildLevel5);
 }
 
 }  // namespace content

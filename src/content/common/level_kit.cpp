@@ -1,0 +1,138 @@
+#include "content/common/level_kit.h"
+
+#include "content/common/girl_figure.h"
+#include "content/common/scene_frame.h"
+#include "content/common/ui_parts.h"
+#include "engine/effects/animation.h"
+#include "engine/physics/box_trigger.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/slider.h"
+#include "game/level/level3.h"
+#include "game/level/sounds_managerr.h"
+#include "game/motion/rotate.h"
+
+namespace content {
+
+namespace {
+
+engine::Sprite& addSprite(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                          engine::Vec3 at, engine::Vec2 size, int order) {
+    auto& sprite = w.createNode(std::move(name), parent).add<engine::Sprite>();
+    sprite.node().setLocalPosition(at);
+    sprite.picture = std::move(picture);
+    sprite.size = size;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+// The girl's voice expressions, one of which every completion plays.
+void addSoundLibrary(engine::World& w) {
+    engine::Node& library = w.createNode("SoundsManager");
+    auto& sounds = library.add<game::SoundsManagerr>();
+    for (int i = 1; i <= 5; ++i) {
+        std::string clip = "voice" + std::to_string(i);
+        sounds.ExpressionSound.push_back(addSound(w, &library, clip, clip));
+    }
+}
+
+// Points down at where the held tool must work: the fingertip is the object's origin,
+// and the picture bobs on a child so the code's placing is never overridden.
+engine::Node& addHandIndicator(engine::World& w) {
+    engine::Node& hand = w.createNode("handIndi");
+    auto& tap = hand.add<engine::Animation>();
+    tap.clips["handIndiEyeBrow"] = {.length = 0.8f, .loop = true,
+                                    .keys = {{.time = 0, .scale = engine::Vec3{1, 1, 1}},
+                                             {.time = 0.4f, .scale = engine::Vec3{0.85f, 0.85f, 1}},
+                                             {.time = 0.8f, .scale = engine::Vec3{1, 1, 1}}}};
+    tap.clip = "handIndiEyeBrow";
+    engine::Sprite& picture =
+        addSprite(w, &hand, "pointer", "hand_pointer", {0.15f, 0.85f, 0}, {1.7f, 1.7f}, level_order::kHandIndicator);
+    picture.node().add<engine::Animator>().clip = {.length = 0.7f, .loop = true,
+                                                  .keys = {{.time = 0, .position = engine::Vec3{0.15f, 0.85f, 0}},
+                                                           {.time = 0.35f, .position = engine::Vec3{0.15f, 1.2f, 0}},
+                                                           {.time = 0.7f, .position = engine::Vec3{0.15f, 0.85f, 0}}}};
+    hand.setActive(false);
+    return hand;
+}
+
+// Pressing "replay", "next" or "selection" leaves the level through the controller.
+engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::string& nextLevel) {
+    engine::Node& panel = w.createNode(kLevelUpName);
+    // The shade takes every press, so nothing behind the panel reacts any more.
+    engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
+    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, screen);
+    shade.node().get<engine::Image>()->colour = {0.2f, 0.08f, 0.3f, 0.5f};
+    addImage(w, &panel, "Card", "levelup_panel", {0, 0.6f, 0}, {9.2f, 10.4f});
+    addLabel(w, &panel, "Title", "Well done!", {0, 4.6f, 0}, {7.0f, 1.2f}, 0.9f, {1, 1, 1, 1});
+    addLabel(w, &panel, "Hint", "She looks lovely!", {0, -0.6f, 0}, {7.6f, 1.0f}, 0.6f);
+
+    engine::Button& replay = addButton(w, &panel, kReplayName, "level_replay", {-2.8f, -2.9f, 0}, {2.2f, 2.2f});
+    bindHandler<game::LevelCore>(replay, level, "replay", &game::LevelCore::replay);
+    engine::Button& next = addButton(w, &panel, kNextName, "button_next", {0, -2.9f, 0}, {2.6f, 2.6f});
+    engine::Ref<game::level3> target(level);
+    next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
+    engine::Button& selection = addButton(w, &panel, kSelectionName, "level_menu", {2.8f, -2.9f, 0}, {2.2f, 2.2f});
+    bindHandler<game::LevelCore>(selection, level, "GoToSelection", &game::LevelCore::GoToSelection);
+
+    engine::Particles& party = addBurst(w, &panel, "levelUpParticle", "star", 40, 7);
+    party.node().setLocalPosition({0, 2.5f, 0});
+    party.sortingOrder = level_order::kBursts;
+    level.levelUpParticle = party;
+    level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
+    panel.setActive(false);
+    return panel;
+}
+
+}  // namespace
+
+LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::function<void(LevelKit&)>& stages) {
+    addSceneFrame(w);
+    addBackdrop(w, layout.backdrop);
+    engine::Node& girl = addGirl(w, nullptr, layout.girlAt, layout.girlScale);
+
+    engine::Node& controller = w.createNode(kControllerName);
+    auto& level = controller.add<game::level3>();
+    level.eyeBlink2 = girl.findChild("eyeBlink2");
+    level.completion = addSound(w, &controller, "completion", "complete");
+    level.rubSound = addSound(w, &controller, "rubSound", "rub");
+    level.clickSound = addSound(w, &controller, "clickSound", "click");
+    addSoundLibrary(w);
+
+    engine::Node& head = w.createNode("headCollider");
+    head.setLocalPosition(layout.headAt);
+    auto& headArea = head.add<engine::BoxTrigger>();
+    headArea.size = layout.headSize;
+    headArea.setEnabled(false);  // only the tools that rub the head switch it on
+    level.headCollider = head;
+
+    engine::Sprite& rays = addSprite(w, nullptr, "rays", "rays", {100, 0, 0}, {3.4f, 3.4f}, level_order::kRays);
+    rays.node().add<game::Rotate>().speed = 0.6f;
+    level.rays = rays.node();
+    level.handIndi = addHandIndicator(w);
+
+    const char* bursts[] = {"star", "heart", "sparkle"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Particles& burst = addBurst(w, nullptr, "explosion" + std::to_string(i), bursts[i], 28, 5.5f);
+        burst.node().setLocalPosition(layout.headAt);
+        burst.sortingOrder = level_order::kBursts;
+        level.explosion.push_back(burst);
+    }
+    engine::Particles& finger = addBurst(w, nullptr, "FingerEffect", "sparkle", 8, 2.2f);
+    finger.size = 0.3f;
+    finger.sortingOrder = level_order::kFingerEffect;
+    level.FingerEffect = finger;
+
+    auto& bar = w.createNode("statusSlider").add<engine::Slider>();
+    bar.node().setLocalPosition(layout.barAt);
+    bar.size = {7.6f, 0.8f};
+    bar.node().setActive(false);
+    level.statusSlider = bar;
+
+    LevelKit kit{controller, level, girl};
+    if (stages) stages(kit);
+    level.levelUp = addLevelUpPanel(w, level, layout.nextLevel);
+    return kit;
+}
+
+}  // namespace content

@@ -1,0 +1,196 @@
+#include "content/common/level_kit_spa.h"
+
+#include "content/common/level_kit_tools.h"
+#include "content/common/ui_parts.h"
+#include "engine/effects/animation.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/preferences.h"
+#include "game/level/level3.h"
+#include "game/shell/girl_selection.h"
+
+namespace content {
+
+namespace {
+
+// Coverage points over the hair, in the girl's own units (her face's middle is the
+// origin): the crown, the fringe, both sides and the long strands.
+const std::vector<engine::Vec2> kHairPoints = {
+    {-1.3f, 2.2f}, {-0.45f, 2.5f}, {0.45f, 2.5f}, {1.3f, 2.2f},
+    {-0.75f, 1.45f}, {0, 1.65f}, {0.75f, 1.45f},
+    {-1.65f, 0.9f}, {1.65f, 0.9f}, {-1.65f, -0.3f}, {1.65f, -0.3f},
+    {-1.35f, -1.7f}, {1.35f, -1.7f}, {-1.35f, -2.5f}, {1.35f, -2.5f},
+};
+
+// Coverage points over the open hand laid on the table, relative to its middle: the
+// palm, the wrist, the fingers and the thumb.
+const std::vector<engine::Vec2> kHandPoints = {
+    {-0.7f, -0.3f}, {0.1f, -0.3f}, {0.9f, -0.3f}, {-0.7f, -1.2f}, {0.1f, -1.2f}, {0.9f, -1.2f},
+    {0.05f, -2.1f},
+    {-0.84f, 1.0f}, {-0.16f, 1.4f}, {0.52f, 1.2f}, {1.14f, 0.8f}, {-0.16f, 2.1f},
+    {-1.6f, -0.6f},
+};
+
+// The girls' skin tones, as their art paints their arms, so the hand is the chosen girl's.
+const engine::Colour kSkins[] = {
+    {249 / 255.0f, 211 / 255.0f, 180 / 255.0f, 1},
+    {232 / 255.0f, 180 / 255.0f, 140 / 255.0f, 1},
+    {168 / 255.0f, 107 / 255.0f, 69 / 255.0f, 1},
+    {251 / 255.0f, 227 / 255.0f, 209 / 255.0f, 1},
+};
+
+engine::Colour skinOf(int girl) {
+    constexpr int kCount = int(sizeof(kSkins) / sizeof(kSkins[0]));
+    return kSkins[girl >= 0 && girl < kCount ? girl : 0];
+}
+
+// What both spas share around the area the tools treat.
+struct WorkArea {
+    engine::Vec3 at;
+    engine::Vec2 size;
+    std::vector<engine::Vec2> points;
+    float maskRadius;
+};
+
+engine::Sprite& addSprite(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                          engine::Vec3 at, engine::Vec2 size, int order) {
+    auto& sprite = w.createNode(std::move(name), parent).add<engine::Sprite>();
+    sprite.node().setLocalPosition(at);
+    sprite.picture = std::move(picture);
+    sprite.size = size;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area) {
+    CoverageLayerDef foam{.name = "foam", .picture = "spa_foam", .at = area.at, .pictureSize = area.size,
+                           .order = level_order::kFoam, .points = area.points, .maskRadius = area.maskRadius};
+    level.foam = addCoverageLayer(w, foam);
+    CoverageLayerDef cream = foam;
+    cream.name = "foam2";
+    cream.picture = "spa_foam_pink";
+    cream.order = level_order::kFoam + 1;
+    level.foam2 = addCoverageLayer(w, cream);
+
+    engine::Sprite& water = addSprite(w, nullptr, "waterDrops", "spa_water", area.at, area.size, level_order::kWater);
+    water.colour.a = 0;
+    level.waterDrops = water.node();
+
+    engine::Particles& bubbles = addBurst(w, nullptr, "bubbles", "bubble", 6, 1.6f);
+    bubbles.sortingOrder = level_order::kBubbles;
+    level.bubbles = bubbles;
+    level.showerSound = addSound(w, &level.node(), "showerSound", "water");
+}
+
+// The tools both spas wash with: the shower, the towel and the foam brush.
+void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, bool brushInHolder) {
+    engine::Node& showerSlot = addSlot(w, tray, "slotShower", {kShowerX, 0, 0});
+    engine::Node& shower = addTool(w, showerSlot, {.name = "shower2", .picture = "shower"});
+    addContactCollider(w, shower, "showerCollider2", {0.9f, 0.9f});
+    engine::Particles& water = addToolParticles(w, shower, "water", "drop", {-0.4f, -0.5f, 0});
+    water.loop = true;
+    water.burst = 4;
+    water.rate = 30;
+    water.speed = 1.2f;
+    water.gravity = 9;
+    water.size = 0.25f;
+    level.shower2 = shower;
+
+    engine::Node& towelSlot = addSlot(w, tray, "slotTowel", {kTowelX, 0, 0});
+    engine::Node& towel = addTool(w, towelSlot, {.name = "towel", .picture = "towel", .size = {2.0f, 1.75f}});
+    engine::Sprite& inUse = addSprite(w, &towel, "towelInUse", "spa_towel_open", {0, 0, 0}, {2.6f, 2.3f},
+                                      level_order::kToolInUse);
+    inUse.setEnabled(false);
+    level.towel = towel;
+
+    // In the hair spa the brush rests one holder deeper, and the highlight shines from
+    // the slot around the holder.
+    engine::Node& brushSlot = addSlot(w, tray, "slotFoamBrush", {kFoamBrushX, 0, 0});
+    engine::Node& brushHome = brushInHolder ? addSlot(w, brushSlot, "brushHolder", {0, 0, 0}) : brushSlot;
+    engine::Node& brush = addTool(w, brushHome, {.name = "brushM", .picture = "foam_brush", .size = {2.0f, 2.0f},
+                                                 .rotation = 114});
+    addContactCollider(w, brush, "brushMCollider", {1.0f, 1.0f});
+    addToolParticles(w, brush, "foamBits", "bubble", {0, 0.4f, 0}).burst = 5;
+    level.brushM = brush;
+}
+
+}  // namespace
+
+engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout) {
+    engine::Vec2 face = layout.girlAt.xy();
+    float s = layout.girlScale;
+    addFoamLayers(w, level, {layout.girlAt, engine::Vec2{4.6f, 6.2f} * s, placed(kHairPoints, s), 0.75f * s});
+
+    // Drops and dirt the dormant sponge would wipe away; clean (transparent) until then.
+    engine::Node& drops = w.createNode("shampooDrops");
+    engine::Node& dirt = w.createNode("dust");
+    for (size_t i = 0; i < 4; ++i) {
+        engine::Vec2 at = kHairPoints[i * 3] * s + face;
+        addSprite(w, &drops, "drop" + std::to_string(i), "shampoo_blob", {at.x, at.y, 0}, {0.6f, 0.6f},
+                  level_order::kDrops).colour.a = 0;
+        addSprite(w, &dirt, "dirt" + std::to_string(i), "dust", {at.x + 0.4f, at.y - 0.3f, 0}, {0.5f, 0.5f},
+                  level_order::kDrops).colour.a = 0;
+    }
+    level.shampooDrops = drops;
+    level.dust = dirt;
+    level.dropSound = addSound(w, &level.node(), "dropSound", "drops");
+
+    engine::Node& tray = addToolTray(w, kTrayRest, kTrayEnterFrom, -5.6f, 17.9f);
+    level.group1 = tray;
+
+    // The bottle rests small in the tray and is held big over the head.
+    engine::Node& shampooSlot = addSlot(w, tray, "slotShampoo", {kFirstToolX, 0, 0});
+    engine::Node& shampoo = addTool(w, shampooSlot, {.name = "shampoo", .picture = "shampoo", .size = {3.7f, 3.7f},
+                                                     .restScale = 0.35f});
+    engine::Particles& pour = addToolParticles(w, shampoo, "pour", "shampoo_blob", {0, 1.4f, 0});
+    pour.burst = 3;
+    pour.gravity = 6;
+    pour.speed = 0.8f;
+    addContactCollider(w, shampoo, "shampooCollider", {0.85f, 0.85f});
+    engine::Sprite& squeeze = addSprite(w, &shampoo, "squeeze", "shampoo_blob", {0.3f, 1.75f, 0}, {0.6f, 0.6f},
+                                        level_order::kToolInUse);
+    squeeze.node().add<engine::Animation>().clips["squeeze"] = {
+        .length = 0.5f,
+        .keys = {{.time = 0, .scale = engine::Vec3{1, 1, 1}},
+                 {.time = 0.25f, .scale = engine::Vec3{1.5f, 1.5f, 1}},
+                 {.time = 0.5f, .scale = engine::Vec3{1, 1, 1}}}};
+    squeeze.node().get<engine::Animation>()->clip = "squeeze";
+    level.shampoo = shampoo;
+
+    engine::Node& spongeSlot = addSlot(w, tray, "slotSponge", {kSpongeX, 0, 0});
+    engine::Node& sponge = addTool(w, spongeSlot, {.name = "sponge", .picture = "sponge"});
+    addContactCollider(w, sponge, "spongeCollider", {0.9f, 0.9f});
+    level.sponge = sponge;
+
+    addWashingTools(w, level, tray, true);
+    return tray;
+}
+
+engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 handAt) {
+    engine::Sprite& table = addSprite(w, nullptr, "table", "spa_table", handAt + engine::Vec3{0, -2.4f, 0},
+                                      {10.2f, 4.25f}, level_order::kTable);
+    table.node().setActive(false);
+    level.table = table.node();
+
+    // The hand waits big and turned below the screen; the opening lays it on the table
+    // at local (-5.42, -2.35, 0), so its holder sits that far the other way.
+    engine::Node& holder = w.createNode("handHolder");
+    holder.setLocalPosition(handAt + engine::Vec3{5.42f, 2.35f, 0});
+    engine::Sprite& hand = addSprite(w, &holder, "hand", "spa_hand", {-3.0f, -10.5f, 0}, {8.0f, 8.7f},
+                                     level_order::kHand);
+    hand.node().setLocalRotation({0, 0, 35});
+    hand.colour = skinOf(w.prefs().getInt(game::kGirlKey));
+    level.hand = hand.node();
+
+    addFoamLayers(w, level, {handAt, {5.2f, 5.6f}, kHandPoints, 0.8f});
+
+    engine::Node& tray = addToolTray(w, kTrayRest, kTrayEnterFrom, -5.6f, 17.9f);
+    level.group1 = tray;
+    engine::Node& soapSlot = addSlot(w, tray, "slotSoap", {kFirstToolX, 0, 0});
+    engine::Node& soap = addTool(w, soapSlot, {.name = "soap", .picture = "soap"});
+    addContactCollider(w, soap, "soapCollider", {0.9f, 0.9f});
+    level.soap = soap;
+    addWashingTools(w, level, tray, false);
+    return tray;
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+// The washing set of the spa levels: the tool tray with the washing tools, the two foam
+// layers with their coverage points, the water drops, the bubbles and the water and
+// drop sounds, wired into the controller. The hair spa ("level1", "level2") works on
+// the girl's hair and opens with the shampoo; the hand spa ("level5") lays her hand on
+// a table and opens with the soap.
+#pragma once
+
+#include "content/common/level_kit.h"
+#include "engine/core/world.h"
+
+namespace content {
+
+// Where the tray rests and how far right it waits before the level opens.
+inline constexpr engine::Vec3 kTrayRest{0, -7.7f, 0};
+inline constexpr float kTrayEnterFrom = 12;
+
+// Tray-local homes of the washing tools. The first four are in view when the tray rests
+// at 0; the foam brush comes into view when the tray slides to -6.55.
+inline constexpr float kFirstToolX = -4.1f;
+inline constexpr float kShowerX = -1.4f;
+inline constexpr float kTowelX = 1.35f;
+inline constexpr float kSpongeX = 4.1f;
+inline constexpr float kFoamBrushX = 8.6f;
+
+// The hair spa for a girl placed as `layout` says; returns group1.
+engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout);
+// The hand spa: the hand lands at `handAt` (world) on the table; returns group1.
+engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 handAt);
+
+}  // namespace content

@@ -1,0 +1,49 @@
+// The tool component: every object the player can pick up in a level (and the pressable
+// markers that are not dragged) carries one. A press runs the object's rows of the press
+// table (hand indicator, the collider it must touch, its size), a drag makes it follow
+// the finger, a release runs the release table and lets it slide home by a fixed step
+// per frame. Trigger contacts of the object go through the contact tables to the level
+// controller's stage handlers. Everything is decided by the object's name and tag.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+class level3;
+struct ContactRow;
+
+class level3DragTool : public engine::Behaviour {
+public:
+    bool isStop = false;  // ignores dragging and release (a stage prompt clears it)
+    bool isDone = false;  // state: sliding back to its home after a release
+
+    // The slide home, in world units per frame (not scaled by frame time).
+    static constexpr float kSlideStep = 0.3f;
+
+    const char* typeName() const override { return "level3DragTool"; }
+    void onStart() override;
+    void onUpdate() override;
+    void onPress() override;
+    void onDrag() override;
+    void onRelease() override;
+    void onContactBegin(engine::Trigger& other) override;
+    void onContactContinue(engine::Trigger& other) override;
+    void fields(engine::FieldVisitor& v) override;
+    void checkScene(engine::SceneReport& report) override;
+
+private:
+    level3& controller() const;
+    // False when every trigger of this object was switched off earlier in this physics
+    // step: the contact is stale (a completion disables the tool before the step's
+    // remaining events arrive).
+    bool touching() const;
+    void dispatch(const std::vector<ContactRow>& rows, engine::Trigger& other);
+
+    engine::Vec3 startPos{};  // state: the world position it slides back to
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "game/stages/spa/spa_stages.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/effects/animation.h"
+#include "engine/inspect/fields.h"
+#include "engine/inspect/scene_report.h"
+#include "engine/physics/box_trigger.h"
+#include "engine/physics/circle_trigger.h"
+#include "engine/render/mask.h"
+#include "engine/render/sprite.h"
+#include "game/level/drag_tool.h"
+#include "game/motion/scale_helper2.h"
+
+namespace game {
+
+void SpaStages::partFields(engine::FieldVisitor& v) {
+    // The hair spa opens with the shampoo (and keeps the dormant sponge beside it), the
+    // hand spa with the soap on the table; both share the rest of the washing set.
+    const std::string& scene = world().activeScene();
+    bool hair = scene == "level1" || scene == "level2";
+    bool hands = scene == "level5";
+    bool washing = hair || hands;
+    fieldWhere(v, washing, "group1", group1);
+    fieldWhere(v, hands, "hand", hand);
+    fieldWhere(v, hands, "table", table);
+    fieldWhere(v, washing, "foam", foam);
+    fieldWhere(v, washing, "foam2", foam2);
+    v.optional("maskFoam", maskFoam);
+    fieldWhere(v, hair, "shampoo", shampoo);
+    fieldWhere(v, hands, "soap", soap);
+    fieldWhere(v, hair, "sponge", sponge);
+    fieldWhere(v, washing, "brushM", brushM);
+    fieldWhere(v, washing, "shower2", shower2);
+    fieldWhere(v, washing, "towel", towel);
+    fieldWhere(v, hair, "shampooDrops", shampooDrops);
+    fieldWhere(v, hair, "dust", dust);
+    fieldWhere(v, washing, "waterDrops", waterDrops);
+    fieldWhere(v, washing, "bubbles", bubbles);
+    fieldWhere(v, hair, "dropSound", dropSound);
+    fieldWhere(v, washing, "showerSound", showerSound);
+    v("isMaskTurn", isMaskTurn);
+}
+
+void SpaStages::partRoutines(engine::RoutineTable& t) {
+    t.add("groupCome1", [this] { return groupCome1(); });
+    t.add("shampooBlink", [this] { return shampooBlink(); });
+    t.add("soapBlink", [this] { return soapBlink(); });
+    t.add("spongeBlink", [this] { return spongeBlink(); });
+    t.add("brushMBlink", [this] { return brushMBlink(); });
+    t.add("showerBlink2", [this] { return showerBlink2(); });
+    t.add("towelBlink", [this] { return towelBlink(); });
+}
+
+namespace {
+
+// What one washing tool must carry: its name (the tool tables match by name), its grab
+// area on a body, the tool component, its pulse, and its contact collider on a child.
+struct ToolNeeds {
+    const char* field;
+    const char* name;
+    size_t contactChild;
+    const char* contactName;
+    std::vector<size_t> particleChildren;
+    std::vector<size_t> animationChildren;
+};
+
+void checkTool(engine::SceneReport& r, const engine::NodeRef& ref, const ToolNeeds& needs) {
+    engine::Node* tool = ref.get();
+    if (!tool) return;  // an unset field is the generic check's to report
+    std::string field = std::string("level3.") + needs.field;
+    if (tool->name() != needs.name) r.fault(*tool, field + " must be named \"" + needs.name + "\"");
+    auto* grab = tool->get<engine::BoxTrigger>();
+    if (!grab) r.fault(*tool, field + " needs a BoxTrigger (its grab area)");
+    else if (!grab->body()) r.fault(*tool, field + " needs a Body, or its contacts are never reported");
+    if (!tool->get<level3DragTool>()) r.fault(*tool, field + " needs a level3DragTool");
+    if (!tool->get<ScaleHelper2>()) r.fault(*tool, field + " needs a ScaleHelper2 (its pulse)");
+    auto childOf = [&](size_t k) -> engine::Node* {
+        if (k < tool->childCount()) return &tool->child(k);
+        r.fault(*tool, field + " needs a child " + std::to_string(k));
+        return nullptr;
+    };
+    if (needs.contactName) {
+        if (engine::Node* contact = childOf(needs.contactChild)) {
+            if (contact->name() != needs.contactName)
+                r.fault(*contact, std::string("must be named \"") + needs.contactName + "\" (the contact collider)");
+            if (!contact->get<engine::BoxTrigger>()) r.fault(*contact, "needs a BoxTrigger (the contact collider)");
+            if (!contact->get<level3DragTool>()) r.fault(*contact, "needs a level3DragTool (it reports the contacts)");
+        }
+    }
+    for (size_t k : needs.particleChildren)
+        if (engine::Node* c = childOf(k); c && !c->get<engine::Particles>()) r.fault(*c, "needs Particles");
+    for (size_t k : needs.animationChildren)
+        if (engine::Node* c = childOf(k); c && !c->get<engine::Animation>()) r.fault(*c, "needs an Animation");
+}
+
+void checkFoamLayer(engine::SceneReport& r, const engine::NodeRef& ref, const char* field) {
+    engine::Node* layer = ref.get();
+    if (!layer) return;
+    std::string what = std::string("level3.") + field;
+    if (layer->childCount() < 2) {
+        r.fault(*layer, what + " needs child 0 (the foam picture) and child 1 (the coverage points)");
+        return;
+    }
+    if (!layer->child(0).get<engine::Sprite>()) r.fault(layer->child(0), what + " picture needs a Sprite");
+    engine::Node& points = layer->child(1);
+    if (points.childCount() == 0) r.fault(points, what + " has no coverage points: the stage can never complete");
+    for (engine::Node* p : points.children()) {
+        if (p->tag() != "mask") r.fault(*p, "a coverage point must be tagged \"mask\"");
+        if (!p->get<engine::CircleTrigger>()) r.fault(*p, "a coverage point needs a CircleTrigger");
+        if (!p->get<engine::Mask>()) r.fault(*p, "a coverage point needs a Mask");
+    }
+}
+
+void checkSprites(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, bool children) {
+    engine::Node* n = ref.get();
+    if (!n) return;
+    if (!children) {
+        if (!n->get<engine::Sprite>()) r.fault(*n, std::string("level3.") + field + " needs a Sprite");
+        return;
+    }
+    for (engine::Node* c : n->children())
+        if (!c->get<engine::Sprite>()) r.fault(*c, std::string("level3.") + field + " children need Sprites");
+}
+
+}  // namespace
+
+void SpaStages::partCheck(engine::SceneReport& r) {
+    const std::string& scene = world().activeScene();
+    if (scene != "level1" && scene != "level2" && scene != "level5") return;
+
+    checkTool(r, shampoo, {"shampoo", "shampoo", 1, "shampooCollider", {0}, {2}});
+    checkTool(r, soap, {"soap", "soap", 0, "soapCollider", {}, {}});
+    checkTool(r, sponge, {"sponge", "sponge", 0, "spongeCollider", {}, {}});
+    checkTool(r, brushM, {"brushM", "brushM", 0, "brushMCollider", {1}, {}});
+    checkTool(r, shower2, {"shower2", "shower2", 0, "showerCollider2", {1}, {}});
+    checkTool(r, towel, {"towel", "towel", 0, nullptr, {}, {}});
+    if (engine::Node* t = towel.get()) {
+        if (!t->get<engine::Sprite>()) r.fault(*t, "level3.towel needs a Sprite (the folded towel)");
+        if (t->childCount() == 0 || !t->child(0).get<engine::Sprite>())
+            r.fault(*t, "level3.towel needs child 0 with a Sprite (the towel in use)");
+    }
+    if (engine::Node* head = headCollider.get()) {
+        if (head->name() != "headCollider") r.fault(*head, "level3.headCollider must be named \"headCollider\"");
+        if (!head->get<engine::BoxTrigger>()) r.fault(*head, "level3.headCollider needs a BoxTrigger");
+    }
+    checkFoamLayer(r, foam, "foam");
+    checkFoamLayer(r, foam2, "foam2");
+    checkSprites(r, waterDrops, "waterDrops", false);
+    checkSprites(r, shampooDrops, "shampooDrops", true);
+    checkSprites(r, dust, "dust", true);
+}
+
+}  // namespace game

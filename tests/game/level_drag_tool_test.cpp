@@ -1,0 +1,203 @@
+// The tool component through the pointer: a press prepares the tool (its table row), a
+// drag makes it follow the finger, a release lets it slide home by 0.3 units a frame;
+// `isStop` and the names that never move or never return; contacts matching no row.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/box_trigger.h"
+#include "engine/physics/circle_trigger.h"
+#include "game/level/drag_tool.h"
+#include "game/motion/scale_helper2.h"
+#include "game/stages/spa/common_steps.h"
+#include "level_fixture.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+class DragTool : public ::testing::Test, public test::LevelFixture {
+protected:
+    // A fixture with one armed tool named `name` at the fixture's home.
+    Node& armed(const std::string& name, const std::string& contact = "") {
+        open("fixture", [name, contact](engine::World& w, game::level3&) {
+            Node& t = tool(w, name, contact);
+            t.get<engine::BoxTrigger>()->setEnabled(true);
+            t.get<game::ScaleHelper2>()->setEnabled(true);
+        });
+        play.frames(2);
+        return *world.findByName(name);
+    }
+    game::level3DragTool& component(Node& n) { return *n.get<game::level3DragTool>(); }
+};
+
+TEST_F(DragTool, AReleasedToolSlidesHomeInDistanceOverPointThreeFrames) {
+    for (float distance : {0.2f, 0.45f, 1.0f, 2.95f, 4.1f}) {
+        test::LevelFixture f;
+        f.open("fixture", [](engine::World& w, game::level3&) {
+            tool(w, "soap", "soapCollider").get<engine::BoxTrigger>()->setEnabled(true);
+        });
+        f.play.frames(2);
+        Node& soap = *f.world.findByName("soap");
+        Vec3 away = test::kToolHome + Vec3{distance * 0.6f, distance * 0.8f, 0};
+        test::dragThrough(f.play, test::kToolHome, {away}, 3, false);
+        ASSERT_NEAR((soap.position() - away).length(), 0, 1e-4f);
+        f.play.release(away);
+        // The release frame moves it too: it is the first of the count.
+        int frames = 0;
+        do {
+            f.play.frames();
+            ++frames;
+        } while (soap.get<game::level3DragTool>()->isDone && frames < 100);
+        EXPECT_EQ(frames, int(std::ceil(distance / 0.3f - 1e-4f))) << "distance " << distance;
+        EXPECT_EQ(soap.position(), test::kToolHome);
+    }
+}
+
+TEST_F(DragTool, CaughtWhileSlidingTheCatchPointIsItsNewHome) {
+    Node& soap = armed("soap", "soapCollider");
+    Vec3 away = test::kToolHome + Vec3{3, 0, 0};
+    test::dragThrough(play, test::kToolHome, {away});
+    play.frames(3);
+    Vec3 caught = soap.position();
+    ASSERT_NE(caught, test::kToolHome);
+    ASSERT_NE(caught, away);
+    test::dragThrough(play, caught, {caught + Vec3{0, 2, 0}});
+    play.frames(20);
+    EXPECT_EQ(soap.position(), caught);
+}
+
+TEST_F(DragTool, PressAndReleaseRowsOfTheWashingTools) {
+    struct Case {
+        const char* name;
+        const char* contact;  // the collider the press switches on ("" for the head)
+        Vec3 held, rest;      // scale while held, and after the release
+        size_t child = 0;     // where the contact collider is
+    };
+    for (Case c : std::vector<Case>{{"soap", "soapCollider", {1.1f, 1.1f, 1.1f}, {1, 1, 1}},
+                                    {"shower2", "showerCollider2", {1.1f, 1.1f, 1}, {1, 1, 1}},
+                                    {"brushM", "brushMCollider", {1.1f, 1.1f, 1.1f}, {1, 1, 1}},
+                                    {"sponge", "spongeCollider", {1, 1, 1}, {1, 1, 1}},
+                                    {"towel", "", {1, 1, 1}, {1, 1, 1}},
+                                    {"shampoo", "shampooCollider", {1.1f, 1.1f, 1.1f}, {0.35f, 0.35f, 0.35f}, 1}}) {
+        test::LevelFixture f;
+        f.open("fixture", [c](engine::World& w, game::level3&) {
+            bool bottle = std::string(c.name) == "shampoo";
+            Node& t = tool(w, c.name, bottle ? "" : c.contact);
+            t.get<engine::BoxTrigger>()->setEnabled(true);
+            if (bottle) {  // drops on child 0, the contact collider on child 1, the squeeze on child 2
+                w.createNode("pour", &t).add<engine::Particles>();
+                content::addContactCollider(w, t, c.contact, {0.9f, 0.9f});
+                w.createNode("squeeze", &t).add<engine::Animation>();
+            }
+            if (std::string(c.name) == "towel") {
+                auto& inUse = w.createNode("inUse", &t).add<engine::Sprite>();
+                inUse.setEnabled(false);
+            }
+        });
+        f.play.frames(2);
+        Node& t = *f.world.findByName(c.name);
+        auto collider = [&]() -> engine::BoxTrigger& {
+            return *(std::string(c.contact).empty() ? *f.level().headCollider : t.child(c.child)).get<engine::BoxTrigger>();
+        };
+        f.play.press(test::kToolHome);
+        f.play.frames();
+        Node& hand = *f.level().handIndi;
+        EXPECT_TRUE(hand.active()) << c.name;
+        EXPECT_NEAR(hand.position().y, test::kHead.y + 0.6f, 1e-4f) << c.name;
+        EXPECT_NEAR(hand.rotation().z, -16, 1e-3f) << c.name;
+        EXPECT_TRUE(collider().enabled()) << c.name;
+        EXPECT_EQ(t.localScale(), c.held) << c.name;
+        EXPECT_FALSE(t.get<game::ScaleHelper2>()->enabled()) << c.name;
+        EXPECT_TRUE(f.level().clickSound->playing()) << c.name;
+
+        f.play.release(test::kToolHome);
+        f.play.frames();
+        EXPECT_FALSE(hand.active()) << c.name;
+        EXPECT_FALSE(collider().enabled()) << c.name;
+        EXPECT_EQ(t.localScale(), c.rest) << c.name;
+        EXPECT_TRUE(t.get<game::ScaleHelper2>()->enabled()) << c.name << ": the pulse is back";
+    }
+}
+
+TEST_F(DragTool, TheTowelInUseReplacesTheFoldedOne) {
+    open("fixture", [](engine::World& w, game::level3&) {
+        Node& t = tool(w, "towel", "");
+        t.get<engine::BoxTrigger>()->setEnabled(true);
+        w.createNode("inUse", &t).add<engine::Sprite>().setEnabled(false);
+    });
+    play.frames(2);
+    Node& towel = *world.findByName("towel");
+    level().eyeBlink2->setActive(true);
+    play.press(test::kToolHome);
+    play.frames();
+    EXPECT_FALSE(towel.get<engine::Sprite>()->enabled());
+    EXPECT_TRUE(towel.child(0).get<engine::Sprite>()->enabled());
+    play.release(test::kToolHome);
+    play.frames();
+    EXPECT_TRUE(towel.get<engine::Sprite>()->enabled());
+    EXPECT_FALSE(towel.child(0).get<engine::Sprite>()->enabled());
+    EXPECT_FALSE(level().eyeBlink2->active()) << "her eyes open again";
+}
+
+TEST_F(DragTool, AStoppedToolClicksButNeitherMovesNorReactsToRelease) {
+    Node& soap = armed("soap", "soapCollider");
+    component(soap).isStop = true;
+    test::dragThrough(play, test::kToolHome, {test::kToolHome + Vec3{2, 3, 0}}, 3, false);
+    EXPECT_TRUE(level().clickSound->playing());
+    EXPECT_TRUE(level().handIndi->active()) << "the press reaction still runs";
+    EXPECT_TRUE(soap.child(0).get<engine::BoxTrigger>()->enabled());
+    EXPECT_EQ(soap.position(), test::kToolHome);
+    play.release(test::kToolHome + Vec3{2, 3, 0});
+    play.frames(5);
+    EXPECT_TRUE(level().handIndi->active()) << "no release reaction";
+    EXPECT_TRUE(soap.child(0).get<engine::BoxTrigger>()->enabled());
+    EXPECT_FALSE(component(soap).isDone);
+}
+
+TEST_F(DragTool, DecPNeverReturns) {
+    Node& piece = armed("decP");
+    Vec3 dropped = test::kToolHome + Vec3{4, 5, 0};
+    test::dragThrough(play, test::kToolHome, {dropped});
+    play.frames(30);
+    EXPECT_EQ(piece.position(), dropped);
+    EXPECT_FALSE(component(piece).isDone);
+}
+
+TEST_F(DragTool, OilLayerAndSteamerStayWhereTheyAreWhenDragged) {
+    for (const char* name : {"oilLayer", "steamer"}) {
+        test::LevelFixture f;
+        f.open("fixture", [name](engine::World& w, game::level3&) {
+            Node& t = tool(w, name, "");
+            t.get<engine::BoxTrigger>()->setEnabled(true);
+            t.get<game::ScaleHelper2>()->setEnabled(true);
+        });
+        f.play.frames(2);
+        Node& t = *f.world.findByName(name);
+        test::dragThrough(f.play, test::kToolHome, {test::kToolHome + Vec3{3, 4, 0}}, 3, false);
+        EXPECT_EQ(t.position(), test::kToolHome) << name;
+        EXPECT_FALSE(t.get<game::ScaleHelper2>()->enabled()) << name << ": dragging still stops its pulse";
+    }
+}
+
+TEST_F(DragTool, AContactMatchingNoRowCallsNothing) {
+    open("level5", [](engine::World& w, game::level3& l) {
+        tool(w, "soap", "notACollider").get<engine::BoxTrigger>()->setEnabled(true);
+        l.foam = layer(w, "foam", 3);
+    });
+    play.frames(2);
+    game::spa::armCoverageLayer(level().foam->child(1), false);
+    level().handIndi->setActive(true);
+    Vec3 point = level().foam->child(1).child(0).position();
+    test::dragThrough(play, test::kToolHome, {point}, 3, false);
+    level().handIndi->setActive(true);  // the press placed it; a contact would hide it now
+    play.frames(4);
+    EXPECT_TRUE(level().handIndi->active());
+    EXPECT_EQ(level().MaskCounter, 0);
+    EXPECT_TRUE(faults().empty());
+}
+
+}  // namespace

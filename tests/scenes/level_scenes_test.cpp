@@ -1,0 +1,120 @@
+// The real level scenes: each passes the scene checks, a planted fault is found, the
+// level-up panel's buttons leave through the controller, and the shells of "level3"
+// and "level4" open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/check/scene_check.h"
+#include "app/game.h"
+#include "content/common/level_kit.h"
+#include "content/scenes.h"
+#include "content/scenes/level_scenes.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "game/level/level3.h"
+#include "support/level_play.h"
+
+namespace {
+
+using engine::Node;
+
+app::Options quietOptions() {
+    app::Options o;
+    o.dataDir = testing::TempDir() + "salon_level_scenes";
+    return o;
+}
+
+TEST(LevelScenes, EveryLevelPassesTheSceneChecks) {
+    app::Game game(quietOptions());
+    for (const char* scene : {"level1", "level2", "level3", "level4", "level5"}) {
+        EXPECT_EQ(app::check::checkScene(game, scene), std::vector<std::string>{}) << scene;
+    }
+}
+
+TEST(LevelScenes, TheChecksFindAMisnamedColliderAndAnUntaggedPoint) {
+    app::Game game(quietOptions());
+    game.world().scenes().add("level1", [](engine::World& w) {
+        content::buildLevel1(w);
+        game::level3& l = *w.find(content::kControllerName)->get<game::level3>();
+        l.shower2->child(0).setName("hose");
+        l.foam2->child(1).child(3).setTag("Untagged");
+    });
+    std::vector<std::string> faults = app::check::checkScene(game, "level1");
+    auto has = [&](const std::string& fragment) {
+        for (const std::string& f : faults)
+            if (f.find(fragment) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("must be named \"showerCollider2\"")) << testing::PrintToString(faults);
+    EXPECT_TRUE(has("point3: a coverage point must be tagged \"mask\"")) << testing::PrintToString(faults);
+}
+
+class LevelPanel : public ::testing::Test {
+protected:
+    LevelPanel() {
+        world.log().setEcho(false);
+        content::registerScenes(world.scenes());
+    }
+    // The level's last stage raises the panel; here it is started by its name.
+    void finish(const std::string& scene) {
+        ASSERT_TRUE(world.loadSceneNow(scene));
+        play.frames(2);
+        closeAd();
+        game::level3::Instance()->startRoutine(std::string("levelUpCall"));
+        play.seconds(1.1f);
+        ASSERT_TRUE(world.find(content::kLevelUpName)->active());
+    }
+    // A level may open under an interstitial; the child closes it first.
+    void closeAd() {
+        for (Node* n : world.allNodes())
+            if (auto* b = n->get<engine::Button>(); b && n->activeInTree())
+                for (auto& h : b->handlers)
+                    if (h.text == "ads.fullScreen.close") return play.tap(n->position());
+    }
+    engine::World world;
+    test::Player play{world};
+};
+
+TEST_F(LevelPanel, ItsButtonsReplayGoOnOrReturnToTheSelection) {
+    struct Case {
+        const char* button;
+        const char* expected;
+    };
+    for (Case c : std::vector<Case>{{content::kReplayName, "level2"}, {content::kNextName, "level3"},
+                                    {content::kSelectionName, "levelSelection"}}) {
+        finish("level2");
+        play.tap(std::string(content::kLevelUpName) + "/" + c.button);
+        EXPECT_EQ(world.activeScene(), c.expected) << c.button;
+        if (std::string(c.expected) == "level2") {
+            EXPECT_FALSE(world.find(content::kLevelUpName)->active()) << "the level starts afresh";
+        }
+    }
+}
+
+TEST_F(LevelPanel, Level3OpensItsFirstGridAndScrollsItOnce) {
+    ASSERT_TRUE(world.loadSceneNow("level3"));
+    game::level3& level = *game::level3::Instance();
+    Node& grid = *level.DecoGrid.at(0);
+    EXPECT_FALSE(grid.active());
+    play.frames(8);
+    EXPECT_TRUE(grid.active());
+    ASSERT_TRUE(level.sb);
+    EXPECT_GT(level.sb->value(), 0.95f);
+    play.seconds(1.05f);
+    EXPECT_FLOAT_EQ(level.sb->value(), 0);
+    EXPECT_EQ(test::pulsingTool(world), nullptr) << "no stage prompt in \"level3\"";
+}
+
+TEST_F(LevelPanel, Level4OpensWithItsGirlAndPanel) {
+    ASSERT_TRUE(world.loadSceneNow("level4"));
+    play.seconds(0.5f);
+    EXPECT_NE(world.find("girl"), nullptr);
+    EXPECT_FALSE(world.find(content::kLevelUpName)->active());
+    EXPECT_EQ(world.activeScene(), "level4");
+    EXPECT_NE(game::level3::Instance(), nullptr);
+}
+
+}  // namespace
