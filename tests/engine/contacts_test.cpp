@@ -449,3 +449,13 @@ TEST_F(Contacts, ManyMovingTriggersMatchTheGeometry) {
         }
     }
 }
+
+TEST_F(Contacts, ABeginMadeStaleByAnEarlierHandlerOfTheStepIsDropped) {
+    // Two tools reach one coverage point in the same step; the first handler switches the
+    // point off, so the second tool never hears of it and the point counts once.
+    circle("point", {0, 0, 0}, 0.3f);
+    Node& first = circle("first", {0.5f, 0, 0}, 0.3f, /*body=*/true);
+    first.add<Meddler>([](Trigger& other) { other.setEnabled(false); });
+    circle("second", {-0.5f, 0, 0}, 0.3f, /*body=*/true);
+    EXPECT_EQ(run(), (Journal{"point begin first", "first begin point"}));
+}

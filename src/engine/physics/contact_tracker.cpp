@@ -172,8 +172,17 @@ struct ContactTracker::State {
         }
     }
 
+    bool stillOn(const Side& side) const {
+        Trigger* t = resolve(side);
+        return t && t->isActiveAndEnabled();
+    }
+
+    // A begin or continue whose trigger an earlier event's handler of this step switched
+    // off is stale and dropped for both sides (a coverage point counts once even when two
+    // tools reach it in one step); ends are always told.
     void deliver(const std::vector<Event>& events) {
         for (const Event& ev : events) {
+            if (ev.phase != Phase::End && !(stillOn(ev.a) && stillOn(ev.b))) continue;
             deliverTo(ev.a, ev.b, ev.phase);
             deliverTo(ev.b, ev.a, ev.phase);
         }

@@ -88,14 +88,7 @@ void level3DragTool::onRelease() {
     isDone = true;
 }
 
-bool level3DragTool::touching() const {
-    for (engine::Trigger* t : node().getAll<engine::Trigger>())
-        if (t->isActiveAndEnabled()) return true;
-    return false;
-}
-
 void level3DragTool::dispatch(const std::vector<ContactRow>& rows, engine::Trigger& otherTrigger) {
-    if (!touching() || !otherTrigger.isActiveAndEnabled()) return;
     engine::Node& me = node();
     engine::Node& other = otherTrigger.node();
     for (const ContactRow& row : rows) {

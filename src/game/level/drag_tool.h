@@ -37,10 +37,6 @@ public:
 
 private:
     level3& controller() const;
-    // False when every trigger of this object was switched off earlier in this physics
-    // step: the contact is stale (a completion disables the tool before the step's
-    // remaining events arrive).
-    bool touching() const;
     void dispatch(const std::vector<ContactRow>& rows, engine::Trigger& other);
 
     engine::Vec3 startPos{};  // state: the world position it slides back to
