@@ -184,4 +184,12 @@ public:
     virtual void tick(float dt) = 0;
 };
 
+// A component of kind `Base` that ticks while it is attached.
+template <class Base>
+class TickingComponent : public Base, public Ticking {
+protected:
+    void attached() override { this->world().addTicking(this); }
+    void detached() override { this->world().removeTicking(this); }
+};
+
 }  // namespace engine

@@ -35,8 +35,6 @@ void sampleClip(const AnimationClip& clip, float t, Node& node) {
         if (auto* sprite = node.get<Sprite>()) sprite->setAlpha(*a);
 }
 
-void Animation::attached() { world().addTicking(this); }
-void Animation::detached() { world().removeTicking(this); }
 void Animation::becameActive() {
     if (playOnEnable) play();
 }
@@ -82,8 +80,6 @@ void Animation::describe(nlohmann::json& out) const {
     out["playing"] = playing_;
 }
 
-void Animator::attached() { world().addTicking(this); }
-void Animator::detached() { world().removeTicking(this); }
 
 void Animator::tick(float dt) {
     if (!isActiveAndEnabled() || clip.keys.empty()) return;

@@ -28,7 +28,7 @@ struct AnimationClip {
 // Samples `clip` at `t` onto `node` (only the channels the keys carry).
 void sampleClip(const AnimationClip& clip, float t, Node& node);
 
-class Animation : public Component, public Ticking {
+class Animation : public TickingComponent<Component> {
 public:
     std::map<std::string, AnimationClip> clips;
     std::string clip;           // the default clip, played by play()
@@ -44,8 +44,6 @@ public:
     void describe(nlohmann::json& out) const override;
 
 protected:
-    void attached() override;
-    void detached() override;
     void becameActive() override;
     void becameInactive() override;
 
@@ -54,17 +52,13 @@ private:
     float time_ = 0;
 };
 
-class Animator : public Component, public Ticking {
+class Animator : public TickingComponent<Component> {
 public:
     AnimationClip clip;  // loops while the animator is enabled
 
     void tick(float dt) override;
     const char* typeName() const override { return "Animator"; }
     void describe(nlohmann::json& out) const override;
-
-protected:
-    void attached() override;
-    void detached() override;
 
 private:
     float time_ = 0;

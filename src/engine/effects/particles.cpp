@@ -8,8 +8,6 @@
 
 namespace engine {
 
-void Particles::attached() { world().addTicking(this); }
-void Particles::detached() { world().removeTicking(this); }
 
 void Particles::becameActive() {
     if (playOnEnable) play();

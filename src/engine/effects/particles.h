@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Particles : public Component, public Ticking {
+class Particles : public TickingComponent<Component> {
 public:
     // Emission settings, set by the scene.
     std::string picture = "sparkle";
@@ -43,8 +43,6 @@ public:
     void describe(nlohmann::json& out) const override;
 
 protected:
-    void attached() override;
-    void detached() override;
     void becameActive() override;
     void becameInactive() override;
 

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class ScrollView : public UiElement, public Ticking {
+class ScrollView : public TickingComponent<UiElement> {
 public:
     NodeId content;           // the node that moves
     NodeId scrollbar;         // a node with a Scrollbar, may be unset
@@ -31,8 +31,6 @@ public:
     void describe(nlohmann::json& out) const override;
 
 protected:
-    void attached() override;
-    void detached() override;
 
 private:
     void apply();

@@ -35,8 +35,6 @@ void Slider::describe(nlohmann::json& out) const { out["value"] = value_; }
 
 void Scrollbar::describe(nlohmann::json& out) const { out["value"] = value_; }
 
-void ScrollView::attached() { world().addTicking(this); }
-void ScrollView::detached() { world().removeTicking(this); }
 
 Scrollbar* ScrollView::bar() const {
     Node* n = world().resolve(scrollbar);
