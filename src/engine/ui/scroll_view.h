@@ -30,8 +30,6 @@ public:
     const char* typeName() const override { return "ScrollView"; }
     void describe(nlohmann::json& out) const override;
 
-protected:
-
 private:
     void apply();
     Scrollbar* bar() const;
