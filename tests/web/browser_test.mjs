@@ -1,0 +1,194 @@
+// The browser build as a child plays it: the web build served on 127.0.0.1 and opened in
+// Debian's headless Chromium. Input goes in as mouse clicks, touch taps, drags and keys
+// on the page; what the test checks is what the page shows (screenshot pixels) and, read
+// through the page's read-only look into the game, which scene and state it is in.
+//   node tests/web/browser_test.mjs   (ctest runs it; it builds the web build first)
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import * as h from './harness.mjs';
+
+const missing = h.missingTools();
+if (missing.length > 0) {
+  console.log(`SKIPPED: the browser test needs ${missing.join(', ')}; scripts/bootstrap.sh deps installs them`);
+  process.exit(h.SKIPPED);
+}
+h.buildWebGame();
+
+let server;
+let browser;
+before(async () => {
+  server = await h.serveBuild();
+  browser = await h.launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Colours of the main menu's art, as drawn; a probe matches within a small tolerance.
+const PINK_PLATE = { r: 255, g: 111, b: 174 };
+const YELLOW_BUTTON = { r: 255, g: 172, b: 51 };
+const BANNER = { r: 248, g: 242, b: 255 };
+const BACKDROP = { r: 255, g: 227, b: 240 };
+const LETTERBOX = { r: 48, g: 28, b: 56 };
+
+function assertColour(pixels, at, expected, what) {
+  const c = pixels.at(...at);
+  const off = Math.max(Math.abs(c.r - expected.r), Math.abs(c.g - expected.g), Math.abs(c.b - expected.b));
+  assert.ok(off <= 24, `${what} at (${at.map(Math.round)}) is rgb(${c.r},${c.g},${c.b}), not near rgb(${expected.r},${expected.g},${expected.b})`);
+}
+
+// The play button glides up from below the screen; it can be seen and tapped once it
+// rests on its mark.
+async function playButtonInPlace(page) {
+  const rest = await h.waitForObject(page, 'playBtnPos');
+  return h.waitForObject(page, 'PlayButton', (o) => Math.abs(o.worldPos[1] - rest.worldPos[1]) < 0.05);
+}
+
+async function menuProbes(page) {
+  const play = await playButtonInPlace(page);
+  const rest = await h.describe(page, 'playBtnPos');
+  const rate = await h.waitForObject(page, 'RateButton');
+  const banner = await h.waitForObject(page, 'AdBanner');
+  const pixels = await h.screenshotPixels(page);
+  const at = async (logical) => h.pageOf(page, logical);
+  assertColour(pixels, await at([play.screen[0] + 60, rest.screen[1] + 25]), PINK_PLATE, 'the play button');
+  assertColour(pixels, await at(rate.screen), YELLOW_BUTTON, 'the rate button');
+  assertColour(pixels, await at([banner.screen[0] + 60, banner.screen[1] + 25]), BANNER, 'the ad banner strip');
+  assertColour(pixels, await at([20, 480]), BACKDROP, 'the backdrop');
+  return pixels;
+}
+
+test('the main menu renders: buttons, banner and backdrop in their places', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await h.openGame(context, server.url);
+  assert.equal(await h.scene(page), 'MainScene');
+  assert.equal(await page.isVisible('#loading'), false, 'the loading line is gone once the game shows');
+  await menuProbes(page);
+  await context.close();
+});
+
+test('on a wide high-density screen the game is letter-boxed and drawn at device pixels', async () => {
+  const context = await browser.newContext({ viewport: { width: 600, height: 800 }, deviceScaleFactor: 2 });
+  const page = await h.openGame(context, server.url);
+  const pixels = await menuProbes(page);
+  assertColour(pixels, [5, 400], LETTERBOX, 'the bar left of the game');
+  assertColour(pixels, [595, 400], LETTERBOX, 'the bar right of the game');
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(canvas, [1200, 1600], 'the canvas has a pixel for every device pixel');
+  await context.close();
+});
+
+test('a tap on play reaches the level selection after its wait', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true, isMobile: true });
+  const page = await h.openGame(context, server.url);
+  const play = await playButtonInPlace(page);
+  await page.touchscreen.tap(...(await h.pageOf(page, play.screen)));
+  await h.waitForScene(page, 'levelSelection');
+  await h.waitForObject(page, '1');
+  await context.close();
+});
+
+test('a level opens, and a tool dragged over its targets fills the progress bar', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await h.openGame(context, server.url);
+  await playButtonInPlace(page);
+  await h.tapObject(page, 'PlayButton');
+  await h.waitForScene(page, 'levelSelection');
+
+  await t.test('the first level opens behind its full-screen ad, which closes', async () => {
+    await h.tapObject(page, '1');
+    await h.waitForScene(page, 'level1');
+    await h.waitForObject(page, 'AdFullScreen');
+    await h.tapObject(page, 'AdCloseButton');
+    await h.waitFor(page, 'the full-screen ad is closed', async () => {
+      const ad = await h.describe(page, 'AdFullScreen');
+      return !ad || !ad.activeInTree;
+    });
+  });
+
+  // Once the tool is offered (it can be picked up, and it pulses in the tray), drags it
+  // over the girl's head, row by row, until `done` says so.
+  async function dragOverHead(tool, done = async () => false) {
+    await h.waitForObject(page, tool, (o) => o.activeInTree && h.component(o, 'BoxTrigger').enabled &&
+                                             h.component(o, 'ScaleHelper2').enabled);
+    await page.waitForTimeout(600);  // the tray settles in its place
+    await page.mouse.move(...(await h.pageOf(page, (await h.describe(page, tool)).screen)));
+    await page.mouse.down();
+    try {
+      for (let y = 6.4; y >= -1.6; y -= 0.8) {
+        for (const x of [-2.8, 2.8]) {
+          await page.mouse.move(...(await h.pageOf(page, h.worldToLogical(x, y))), { steps: 10 });
+          if (await done()) return;
+        }
+      }
+    } finally {
+      await page.mouse.up();
+    }
+  }
+
+  await t.test('the shampoo foams the hair, then the shower rinses it as the bar fills', async () => {
+    await dragOverHead('shampoo');
+    let bar = null;
+    let pixels = null;
+    await dragOverHead('shower2', async () => {
+      const now = await h.describe(page, 'statusSlider');
+      if (!now.activeInTree || h.component(now, 'Slider').value <= 0) return false;
+      bar = now;
+      pixels = await h.screenshotPixels(page);
+      return true;
+    });
+    assert.ok(bar, 'the progress bar shows and grows while the shower rinses');
+    const halfWidth = (7.6 * 48) / 2;
+    const start = pixels.at(...(await h.pageOf(page, [bar.screen[0] - halfWidth + 8, bar.screen[1]])));
+    const end = pixels.at(...(await h.pageOf(page, [bar.screen[0] + halfWidth - 8, bar.screen[1]])));
+    assert.notDeepEqual(start, end, 'the bar is drawn filled at its start and empty at its end');
+  });
+  await context.close();
+});
+
+test('the sound switch keeps its stored value across a reload', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  let page = await h.openGame(context, server.url);
+  const picture = async () => h.component(await h.waitForObject(page, 'SoundButton'), 'Image').picture;
+  assert.equal(await picture(), 'sound_on');
+  await h.tapObject(page, 'SoundButton');
+  await h.waitFor(page, 'the switch shows the sound off', async () => (await picture()) === 'sound_off');
+  await h.waitFor(page, 'the preferences are in browser storage', () => page.evaluate(() => Module.salonStorageSettled()));
+
+  await page.reload();
+  await h.waitForFirstFrame(page);
+  assert.equal(await picture(), 'sound_off', 'the switch shows the stored state after the reload');
+  const stored = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/prefs.json')));
+  assert.equal(JSON.parse(stored).bgsound, 1, 'prefs.json holds the same key and value as natively');
+  await context.close();
+});
+
+test("the exit dialog's yes says goodbye, and a tap plays again from the main menu", async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await h.openGame(context, server.url);
+  await page.keyboard.press('Escape');
+  await h.waitForObject(page, 'ExitDialog', (o) => o.activeInTree && Math.abs(o.worldPos[0]) < 1);
+  await h.tapObject(page, 'YesButton');
+  await page.waitForSelector('#goodbye', { state: 'visible', timeout: 10000 });
+  assert.equal(await h.scene(page), '', 'the game has stopped');
+  await page.click('#goodbye');
+  await h.waitForScene(page, 'MainScene');
+  await page.waitForSelector('#goodbye', { state: 'hidden' });
+  await menuProbes(page);
+  await context.close();
+});
+
+test('without WebGL the page says kindly that the salon cannot open', async () => {
+  const bare = await h.launchChromium(['--disable-3d-apis']);
+  try {
+    const page = await bare.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('#problem', { state: 'visible', timeout: 30000 });
+    assert.match(await page.textContent('#problem'), /cannot open in this browser/);
+    assert.equal(await page.isVisible('#loading'), false);
+  } finally {
+    await bare.close();
+  }
+});
