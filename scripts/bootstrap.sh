@@ -5,6 +5,7 @@
 #   scripts/bootstrap.sh run     build, then play (a window, or the headless demo without a display)
 #   scripts/bootstrap.sh test    build, then run the whole test suite
 #   scripts/bootstrap.sh asan    deps, then build and test under AddressSanitizer + UBSan
+#   scripts/bootstrap.sh web     deps, then build the browser build into build/web/dist
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,7 @@ PACKAGES=(
   librsvg2-bin fonts-sil-andika fonts-dejavu-core
   sox espeak-ng
   libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
+  emscripten dpkg-dev fonttools optipng chromium
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -30,6 +32,19 @@ deps() {
     echo "bootstrap: installing ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  node_deps
+}
+
+# The Twemoji SVGs the art build rasterises come from npm (package.json, package-lock.json).
+node_deps() {
+  if ! command -v npm >/dev/null; then
+    echo "bootstrap: installing nodejs and npm"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends nodejs npm
+  fi
+  if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund
   fi
 }
 
@@ -45,5 +60,6 @@ case "${1:-build}" in
   run) deps; build release; shift; exec build/release/salon "$@" ;;
   test) deps; build release; ctest --preset release -j "$(nproc)" ;;
   asan) deps; build asan; ctest --preset asan -j "$(nproc)" ;;
-  *) echo "usage: $0 deps|build|run|test|asan" >&2; exit 2 ;;
+  web) deps; web/build.sh ;;
+  *) echo "usage: $0 deps|build|run|test|asan|web" >&2; exit 2 ;;
 esac

@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "app/asset_paths.h"
 #include "content/scenes.h"
+#include "content/sound_catalogue.h"
 #include "engine/storage/directory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
@@ -10,6 +12,7 @@ namespace app {
 Game::Game(const Options& options) : options_(options) {
     world_ = std::make_unique<engine::World>(engine::WorldConfig{.seed = options.seed});
     engine::World& w = *world_;
+    content::declareSettings(w.settings());
     std::string dir = options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
     if (options.settingsFile.empty()) {
         engine::DirectoryStorage settingsStorage(dir);
@@ -19,6 +22,8 @@ Game::Game(const Options& options) : options_(options) {
     }
     w.prefs().useStorage(std::make_unique<engine::DirectoryStorage>(dir), w.log());
     content::registerScenes(w.scenes());
+    setAssetPaths(AssetPaths::resolve(options.assetsDir));
+    content::registerSounds(w.audio(), assetPaths().sounds, w.log());
 }
 
 void Game::runOneFrame(float dt) {

@@ -18,6 +18,7 @@ ParseResult parseOptions(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "The scene to start in");
     cli.add_option("--data-dir", o.dataDir, "Where preferences are kept");
     cli.add_option("--settings", o.settingsFile, "A settings file (JSON)");
+    cli.add_option("--assets", o.assetsDir, "A folder with art/, sounds/ and fonts/ (default: SALON_ASSETS, else the build's)");
     cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--fps", o.fps, "Frames per second of headless time")->check(CLI::Range(1, 1000));
     cli.add_option("--frames", o.frames, "Frames to run headless")->check(CLI::Range(0, 10000000));

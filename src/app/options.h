@@ -14,6 +14,7 @@ struct Options {
     std::string scene;            // first scene; empty = the game's first scene
     std::string dataDir;          // preferences; empty = the user's data directory
     std::string settingsFile;     // empty = settings.json in the data directory
+    std::string assetsDir;        // art/, sounds/, fonts/; empty = SALON_ASSETS or the build's
     uint64_t seed = 1;
     int fps = 60;
     int frames = 300;             // headless run length

@@ -1,4 +1,31 @@
+// The platform file of the URL opener: a child process on the desktop, a new tab in a
+// browser page. This is the only place in the platform layer that asks which build it is.
 #include "engine/platform/url_opener.h"
+
+#if defined(__EMSCRIPTEN__)
+
+#include <emscripten.h>
+
+// A new tab that cannot reach back into the game's page. With "noopener" the browser
+// answers nothing, not even whether a pop-up blocker stopped it.
+EM_JS(void, salon_open_in_new_tab, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+
+namespace engine {
+
+// The game's buttons act within a frame of the tap, while the browser still counts the
+// tap as the player's gesture, so the tab is allowed to open. There is no child process.
+int spawnUrlOpener(const std::string&, const std::string& url, std::string&) {
+    salon_open_in_new_tab(url.c_str());
+    return 0;
+}
+
+std::vector<int> reapFinishedOpeners(const std::vector<int>&) { return {}; }
+
+}  // namespace engine
+
+#else
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,3 +69,5 @@ std::vector<int> reapFinishedOpeners(const std::vector<int>& running) {
 }
 
 }  // namespace engine
+
+#endif

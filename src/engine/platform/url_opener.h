@@ -1,6 +1,7 @@
 // Hands a web address to the desktop's opener (xdg-open) as a child process. The
 // address is one argument of an argv array given straight to the program, never text
-// for a shell, so nothing in it can become a command.
+// for a shell, so nothing in it can become a command. In a browser page it opens in a
+// new tab instead.
 #pragma once
 
 #include <string>

@@ -1,0 +1,41 @@
+#include "app/frame_view.h"
+
+#include "app/asset_paths.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/sdl/offscreen_canvas.h"
+
+namespace app {
+
+struct FrameView::Impl {
+    std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
+    bool drawn = false;
+};
+
+FrameView::FrameView(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FrameView::~FrameView() = default;
+
+std::unique_ptr<FrameView> FrameView::createOffscreen(engine::World& world, std::string& error) {
+    const AssetPaths& paths = assetPaths();
+    auto impl = std::make_unique<Impl>();
+    impl->canvas = engine::sdl::OffscreenCanvas::create(int(world.camera().screenWidth()),
+                                                        int(world.camera().screenHeight()),
+                                                        {paths.art, paths.fonts}, world.log(), error);
+    if (!impl->canvas) return nullptr;
+    return std::unique_ptr<FrameView>(new FrameView(std::move(impl)));
+}
+
+void FrameView::draw(engine::World& world) {
+    impl_->canvas->draw(world);
+    impl_->drawn = true;
+}
+
+bool FrameView::savePng(const std::string& path, std::string& error) {
+    if (!impl_->drawn) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    return impl_->canvas->savePng(path, error);
+}
+
+}  // namespace app

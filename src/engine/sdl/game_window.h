@@ -1,0 +1,51 @@
+// The player's window: resizable, portrait, HiDPI-aware, the game letter-boxed into it,
+// drawn with vsync. It turns SDL's events into the engine's input: the left mouse button
+// (and touches, which SDL delivers as the mouse) is the finger, in the game's logical
+// pixels; Escape, Backspace and the phone's back key are the back key. No SDL type shows
+// here, so the app's loop stays SDL-free and the browser build can drive the same calls.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/render_assets.h"
+
+namespace engine {
+class World;
+class Log;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// Whether there is a display to open a window on (X11, Wayland, or a driver named in
+// SDL_VIDEODRIVER); without one, SDL would fail or grab the console.
+bool displayAvailable();
+
+struct WindowConfig {
+    std::string title = "Sparkle Salon";
+    RenderAssets assets;
+    bool vsync = true;
+};
+
+class GameWindow {
+public:
+    // nullptr with `error` set when no window or renderer can be had. `log` must outlive it.
+    static std::unique_ptr<GameWindow> open(const WindowConfig& config, Log& log, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Queues this frame's pointer and back-key events into `world`; false once the player
+    // closed the window. Waits a little while the window is minimised.
+    bool pumpEvents(World& world);
+    // Draws the world and shows it (vsync paces the loop).
+    void draw(World& world);
+
+    struct Impl;
+
+private:
+    explicit GameWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,21 @@
+// Sounds through SDL2_mixer: each Sound component gets a channel of its own, so playing
+// it again restarts it and stopping it is immediate; looping sounds loop on the device.
+// Clips are <soundsDir>/<clip>.wav, loaded on first play. When there is no audio device
+// nothing is installed and the game runs the same, silent (the engine keeps the timing).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+
+namespace engine {
+class Log;
+}
+
+namespace engine::sdl {
+
+// nullptr (and one log line) when no audio device can be opened. `log` must outlive it.
+std::unique_ptr<AudioBackend> openMixerAudio(const std::string& soundsDir, Log& log);
+
+}  // namespace engine::sdl

@@ -1,0 +1,67 @@
+// One textured, tinted, rotated rectangle in output pixels: the unit every pass draws.
+// Quads are plain values, so a masked layer can compare this frame's list with the last
+// one and keep its composed picture when nothing moved. A QuadBatch sends consecutive
+// quads of one texture (pictures share atlas pages) as one draw call: on a software GL
+// the cost of a frame is mostly the number of draw calls.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/sdl/screen_mapping.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::sdl {
+
+struct Quad {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect uv{0, 0, 1, 1};     // the picture's part of the texture, normalised
+    SDL_FRect dst{};              // before rotation, output pixels
+    double angle = 0;             // degrees, clockwise on screen (SDL's sense)
+    bool flipX = false;
+    SDL_Color tint{255, 255, 255, 255};
+};
+
+// Where world space lands in output pixels: the camera then the letter-box.
+struct View {
+    const Camera* camera = nullptr;
+    ScreenMapping mapping;
+    float pixelsPerUnit() const;           // output pixels per world unit
+    Vec2 toOutput(Vec2 world) const;
+};
+
+SDL_Color tintOf(Colour c);
+
+// A rectangle of `size` world units centred on the origin of `m` (a node's world
+// matrix), rotated, scaled and mirrored as `m` says; `flipX` mirrors the picture too.
+Quad quadFor(const View& view, const Affine2& m, Vec2 size, SDL_Texture* texture, SDL_FRect uv, Colour colour,
+             bool flipX);
+
+// The quad's axis-aligned bounds in output pixels, rotation included.
+SDL_FRect boundsOf(const Quad& q);
+
+// Collects quads and draws each run that shares a texture with one SDL_RenderGeometry.
+// Flush before changing the target, the clip rectangle or anything else the draws use.
+class QuadBatch {
+public:
+    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~QuadBatch() { flush(); }
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    void add(const Quad& q);
+    void flush();
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,79 @@
+#include "engine/sdl/text_cache.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace engine::sdl {
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontsDir, Log& log) : renderer_(renderer), log_(log) {
+    if (TTF_Init() != 0) {
+        log_.warn(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    std::vector<std::string> candidates;
+    if (!fontsDir.empty()) candidates.push_back((std::filesystem::path(fontsDir) / "Andika-Regular.ttf").string());
+    candidates.push_back("/usr/share/fonts/truetype/andika/Andika-Regular.ttf");
+    candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    for (const std::string& file : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        fontSize_ = 32;
+        font_ = TTF_OpenFont(file.c_str(), fontSize_);
+        if (font_) break;
+    }
+    if (!font_) {
+        log_.warn("text: no font found (install fonts-sil-andika); labels are not drawn");
+        return;
+    }
+    TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_)
+        if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+    if (font_) TTF_CloseFont(font_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+const Texture& TextCache::text(const std::string& text, int pixelSize, int wrapWidth) {
+    if (!font_ || text.empty() || pixelSize <= 0) return none_;
+    auto key = std::make_tuple(text, pixelSize, wrapWidth);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        it->second.used = true;
+        return it->second.texture;
+    }
+    if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, uint32_t(std::max(0, wrapWidth)));
+    Entry e;
+    e.used = true;
+    if (surface) {
+        e.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        e.texture.width = surface->w;
+        e.texture.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (e.texture.texture) {
+            SDL_SetTextureBlendMode(e.texture.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.texture.texture, SDL_ScaleModeLinear);
+        }
+    } else {
+        log_.warn(std::string("text: cannot render \"") + text + "\": " + TTF_GetError());
+    }
+    return entries_.emplace(key, e).first->second.texture;
+}
+
+void TextCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.used) {
+            if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+            it = entries_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+// Draws the UI over the world in hierarchy order: Image pictures, Slider backgrounds with
+// their fill revealed from the left by the value, Scrollbar tracks and handles, Label
+// text, and everything under a ScrollView clipped to its viewport (nested views
+// intersect). Buttons draw nothing themselves; their Images do.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/sdl/quad.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_cache.h"
+
+namespace engine {
+class World;
+class Node;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class UiPass {
+public:
+    UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
+        : renderer_(renderer), textures_(textures), text_(text) {}
+
+    void draw(World& world, const View& view, const SDL_Rect& clip);
+
+private:
+    void drawNode(const Node& node, const View& view, const SDL_Rect& clip);
+    void drawPicture(const std::string& picture, const Affine2& m, Vec2 size, Colour colour, const View& view);
+    void setClip(const SDL_Rect& clip);
+
+    SDL_Renderer* renderer_;
+    QuadBatch* batch_ = nullptr;  // the batch of the draw in progress
+    TextureCache& textures_;
+    TextCache& text_;
+};
+
+}  // namespace engine::sdl

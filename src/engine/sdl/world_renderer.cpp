@@ -1,0 +1,88 @@
+#include "engine/sdl/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/effects/particles.h"
+#include "engine/render/camera.h"
+#include "engine/render/mask.h"
+
+namespace engine::sdl {
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets, Log& log)
+    : renderer_(renderer),
+      textures_(renderer, assets.artDir, log),
+      text_(renderer, assets.fontsDir, log),
+      masks_(renderer, log),
+      ui_(renderer, textures_, text_) {}
+
+void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH) {
+    const Camera& camera = world.camera();
+    mapping_ = ScreenMapping::letterbox(outputW, outputH, camera.screenWidth(), camera.screenHeight());
+    textures_.preferDoubleSize(mapping_.scale > 1.25f);
+    View view{&camera, mapping_};
+
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Vec2 topLeft = mapping_.toOutput({0, 0});
+    Vec2 bottomRight = mapping_.toOutput({camera.screenWidth(), camera.screenHeight()});
+    int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
+    SDL_Rect game{x0, y0, int(std::lround(bottomRight.x)) - x0, int(std::lround(bottomRight.y)) - y0};
+    if (game.w < outputW || game.h < outputH) {
+        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer_, &game);
+    SDL_RenderSetClipRect(renderer_, &game);
+
+    {
+        QuadBatch batch(renderer_);
+        for (const DrawRun& run : buildDrawList(world)) drawRun(run, view, target, game, batch);
+    }
+    ui_.draw(world, view, game);
+    masks_.endFrame();
+    text_.endFrame();
+}
+
+void WorldRenderer::addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out) {
+    if (const Sprite* s = item.sprite) {
+        const Texture& t = textures_.picture(s->picture);
+        out.push_back(quadFor(view, s->node().worldMatrix(), s->size, t.texture, t.uv, s->colour, s->flipX));
+        return;
+    }
+    const Particles& p = *item.particles;
+    const Texture& t = textures_.picture(p.picture);
+    for (const Particles::Particle& particle : p.live()) {
+        // Full strength for the first half of a particle's life, then fading and shrinking.
+        float life = particle.lifetime > 0 ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+        Colour c = p.colour;
+        c.a *= std::min(1.0f, 2 * (1 - life));
+        float size = p.size * (1 - 0.4f * life);
+        Affine2 at = Affine2::fromTRS(particle.position, 0, {1, 1});
+        out.push_back(quadFor(view, at, {size, size}, t.texture, t.uv, c, false));
+    }
+}
+
+void WorldRenderer::drawRun(const DrawRun& run, const View& view, SDL_Texture* target, const SDL_Rect& clip,
+                            QuadBatch& batch) {
+    layer_.clear();
+    for (const DrawItem& item : run.items) addQuads(item, view, layer_);
+    if (run.mode == MaskMode::None) {
+        for (const Quad& q : layer_) batch.add(q);
+        return;
+    }
+    batch.flush();
+    maskQuads_.clear();
+    for (const Mask* m : run.masks) {
+        const Texture& t = m->shape == Mask::Shape::Circle ? textures_.disc() : textures_.picture(m->picture);
+        Vec2 size = m->shape == Mask::Shape::Circle ? Vec2{2 * m->radius, 2 * m->radius} : m->size;
+        maskQuads_.push_back(quadFor(view, m->node().worldMatrix(), size, t.texture, t.uv, Colour{}, false));
+    }
+    uint64_t key = (run.items.front().sprite->serial() << 2) | uint64_t(run.mode);
+    masks_.draw(key, run.mode, layer_, maskQuads_, target, clip);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,46 @@
+// Draws a World: the letter-box bars, the world's sprites and particles in drawing order
+// with masked layers composed by the mask pass, then the UI over it. Owns the texture,
+// text and mask caches for one SDL renderer; the renderer must outlive it.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/sdl/draw_list.h"
+#include "engine/sdl/render_assets.h"
+#include "engine/sdl/sprite_mask_pass.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/texture_cache.h"
+#include "engine/sdl/ui_pass.h"
+
+namespace engine::sdl {
+
+// The game area's colour where no picture covers it, and the bars' around it.
+inline constexpr SDL_Color kBackground{253, 236, 244, 255};
+inline constexpr SDL_Color kLetterbox{48, 28, 56, 255};
+
+class WorldRenderer {
+public:
+    WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets, Log& log);
+
+    // Draws `world` into `target` (nullptr: the window) of `outputW` x `outputH` pixels.
+    void draw(World& world, SDL_Texture* target, int outputW, int outputH);
+
+    const ScreenMapping& mapping() const { return mapping_; }
+    const SpriteMaskPass& maskPass() const { return masks_; }
+
+private:
+    void drawRun(const DrawRun& run, const View& view, SDL_Texture* target, const SDL_Rect& clip, QuadBatch& batch);
+    void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache text_;
+    SpriteMaskPass masks_;
+    UiPass ui_;
+    ScreenMapping mapping_;
+    std::vector<Quad> layer_, maskQuads_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+// Sounds through SDL2_mixer behave exactly as they do silently: with SDL's dummy audio
+// device the backend opens, and play, restart, loop, stop and teardown leave
+// Sound::playing() where a world without a device has it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/sdl/mixer_audio.h"
+
+namespace {
+
+// Runs one script of sound calls and returns playing() after each step.
+std::vector<bool> script(engine::World& w) {
+    w.audio().registerClip("click", 0.5f);
+    engine::Sound& once = w.createNode("once").add<engine::Sound>();
+    once.clip = "click";
+    engine::Sound& loop = w.createNode("loop").add<engine::Sound>();
+    loop.clip = "click";
+    loop.loop = true;
+    engine::Sound& missing = w.createNode("missing").add<engine::Sound>();
+    missing.clip = "no_such_clip";
+    std::vector<bool> seen;
+    auto step = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) w.runFrame(1.0f / 60);
+        seen.push_back(once.playing());
+        seen.push_back(loop.playing());
+        seen.push_back(missing.playing());
+    };
+    once.play();
+    loop.play();
+    missing.play();
+    step(0.25f);
+    once.play();  // restarts
+    step(0.4f);
+    step(0.2f);
+    loop.stop();
+    step(0.1f);
+    loop.play();
+    loop.node().setActive(false);
+    step(0.1f);
+    return seen;
+}
+
+TEST(AudioMixer, DeviceBackendBehavesLikeSilence) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::World silent, heard;
+    silent.log().setEcho(false);
+    heard.log().setEcho(false);
+    auto backend = engine::sdl::openMixerAudio(std::string(SALON_SOURCE_DIR) + "/assets/sounds", heard.log());
+    ASSERT_NE(backend, nullptr) << "SDL's dummy audio driver always opens";
+    heard.audio().setBackend(std::move(backend));
+    EXPECT_EQ(script(heard), script(silent));
+    EXPECT_TRUE(heard.log().contains("no_such_clip")) << "a clip with no file is reported";
+}
+
+}  // namespace

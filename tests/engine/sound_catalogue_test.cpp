@@ -1,0 +1,119 @@
+// The sound catalogue reads clip lengths from WAV headers: plain files, files with extra
+// chunks, streamed files whose size was never filled in, and files that are not sound at
+// all (skipped with a warning). Every clip the game plays is in the committed set.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+#include "content/sound_catalogue.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void put32(std::vector<char>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(char((v >> (8 * i)) & 0xFF)); }
+void put16(std::vector<char>& b, uint16_t v) { b.push_back(char(v & 0xFF)); b.push_back(char(v >> 8)); }
+void put(std::vector<char>& b, const char* four) { b.insert(b.end(), four, four + 4); }
+
+// A PCM WAV: `rate` Hz, `channels`, 16-bit, `frames` sample frames, optionally with a LIST
+// chunk of odd length before the data and a data size left at 0xFFFFFFFF.
+std::vector<char> wav(uint32_t rate, uint16_t channels, uint32_t frames, bool extraChunk, bool streamed) {
+    uint32_t dataBytes = frames * channels * 2;
+    std::vector<char> b;
+    put(b, "RIFF");
+    put32(b, 0);
+    put(b, "WAVE");
+    put(b, "fmt ");
+    put32(b, 16);
+    put16(b, 1);
+    put16(b, channels);
+    put32(b, rate);
+    put32(b, rate * channels * 2);
+    put16(b, uint16_t(channels * 2));
+    put16(b, 16);
+    if (extraChunk) {
+        put(b, "LIST");
+        put32(b, 5);
+        b.insert(b.end(), {'I', 'N', 'F', 'O', 'x', 0});  // 5 bytes and the pad byte
+    }
+    put(b, "data");
+    put32(b, streamed ? 0xFFFFFFFFu : dataBytes);
+    b.insert(b.end(), dataBytes, 0);
+    return b;
+}
+
+class SoundCatalogue : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("salon-sounds-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.setEcho(false);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& name, const std::vector<char>& bytes) {
+        std::ofstream(dir / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    fs::path dir;
+    engine::Log log;
+};
+
+TEST_F(SoundCatalogue, LengthComesFromTheWavHeader) {
+    struct Case {
+        const char* name;
+        std::vector<char> bytes;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"mono.wav", wav(22050, 1, 11025, false, false), 0.5f},
+        {"stereo.wav", wav(44100, 2, 44100 * 2, false, false), 2.0f},
+        {"chunks.wav", wav(16000, 1, 4000, true, false), 0.25f},
+        {"streamed.wav", wav(8000, 1, 8000, false, true), 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.bytes);
+        std::string error;
+        auto seconds = content::wavSeconds((dir / c.name).string(), error);
+        ASSERT_TRUE(seconds) << error;
+        EXPECT_NEAR(*seconds, c.seconds, 1e-4f);
+    }
+}
+
+TEST_F(SoundCatalogue, FilesThatAreNotSoundAreSkippedWithAWarning) {
+    write("good.wav", wav(22050, 1, 22050, false, false));
+    write("text.wav", {'h', 'e', 'l', 'l', 'o'});
+    std::vector<char> noData = wav(22050, 1, 0, false, false);
+    noData.resize(36);  // the header ends before any data chunk
+    write("cut.wav", noData);
+    write("notes.txt", {'x'});
+    engine::AudioSystem audio;
+    EXPECT_EQ(content::registerSounds(audio, dir.string(), log), 1);
+    EXPECT_FLOAT_EQ(audio.clipLength("good"), 1.0f);
+    EXPECT_FALSE(audio.hasClip("text"));
+    EXPECT_FALSE(audio.hasClip("cut"));
+    EXPECT_TRUE(log.contains("text.wav"));
+    EXPECT_TRUE(log.contains("cut.wav"));
+    EXPECT_EQ(content::registerSounds(audio, (dir / "missing").string(), log), 0);
+}
+
+TEST(SoundCatalogueAssets, EveryClipTheGamePlaysIsCommittedAndShort) {
+    engine::AudioSystem audio;
+    engine::Log log;
+    content::registerSounds(audio, std::string(SALON_SOURCE_DIR) + "/assets/sounds", log);
+    for (const char* clip : {"click", "complete", "levelup", "rub", "water", "dryer", "drops", "snip", "comb", "spray",
+                             "bubbles", "music", "voice1", "voice2", "voice3", "voice4", "voice5"}) {
+        SCOPED_TRACE(clip);
+        ASSERT_TRUE(audio.hasClip(clip));
+        EXPECT_GT(audio.clipLength(clip), 0.05f);
+        EXPECT_LT(audio.clipLength(clip), 10.0f);
+    }
+}
+
+}  // namespace
