@@ -59,7 +59,7 @@ case "${1:-build}" in
   build) deps; build release ;;
   run) deps; build release; shift; exec build/release/salon "$@" ;;
   test) deps; build release; ctest --preset release -j "$(nproc)" ;;
-  asan) deps; build asan; ctest --preset asan -j "$(nproc)" ;;
+  asan) deps; build asan; ctest --preset asan -j "$(nproc)" -LE web ;;  # the browser test runs no sanitised code
   web) deps; web/build.sh ;;
   *) echo "usage: $0 deps|build|run|test|asan|web" >&2; exit 2 ;;
 esac
