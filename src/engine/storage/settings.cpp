@@ -42,14 +42,14 @@ std::optional<std::variant<std::string, double, bool>> convert(const json& v, Se
 Settings::Settings(Log& log) : log_(log) { declare(engineSettings()); }
 
 void Settings::declare(const std::vector<SettingSpec>& table) {
-    for (const SettingSpec& spec : table) {
-        if (values_.count(spec.key)) {
-            log_.warn("settings: '" + spec.key + "' is declared twice; the first declaration stays");
+    for (const SettingSpec& setting : table) {
+        if (values_.count(setting.key)) {
+            log_.warn("settings: '" + setting.key + "' is declared twice; the first declaration stays");
             continue;
         }
         if (loaded_)
-            log_.warn("settings: '" + spec.key + "' was declared after the settings were loaded; it keeps its default");
-        values_.emplace(spec.key, Entry{spec.value, spec.value});
+            log_.warn("settings: '" + setting.key + "' was declared after the settings were loaded; it keeps its default");
+        values_.emplace(setting.key, Entry{setting.value, setting.value});
     }
 }
 
