@@ -86,10 +86,8 @@ TEST_F(SpaChain, HairSpaWashesFromShampooToTheDryer) {
     EXPECT_EQ(level().foam.get(), level().foam2.get()) << "the second rinse washes the brush's foam";
 
     playStage("shower2");
-    // The drying stages take over from here; until they are built the chain stops with
-    // one clear line and the scene keeps running.
-    play.seconds(2);
-    EXPECT_TRUE(pulsing() == "dryer" || world.log().contains("dryerBlink")) << "pulsing: " << pulsing();
+    // The drying stages take over from here (drying_chain_test.cpp plays them).
+    EXPECT_TRUE(test::playUntil(play, [&] { return pulsing() == "dryer"; }, 4)) << "pulsing: " << pulsing();
     EXPECT_EQ(world.activeScene(), "level1");
 }
 

@@ -1,5 +1,6 @@
 #include "app/autoplay/playbook.h"
 
+#include "app/autoplay/hair_spa_play.h"
 #include "app/autoplay/level_play.h"
 #include "app/autoplay/menu_walk.h"
 
@@ -25,6 +26,18 @@ Playbook levelPlaybook() {
     return p;
 }
 
+Playbook hairSpaPlaybook() {
+    Playbook p;
+    p.strategies.push_back(std::make_unique<CloseAd>());
+    p.strategies.push_back(std::make_unique<TapPulsingButton>());
+    p.strategies.push_back(std::make_unique<UsePulsingObject>());
+    p.strategies.push_back(std::make_unique<HoldWhereTheHandPoints>());
+    p.strategies.push_back(std::make_unique<TapOfferedButton>());
+    p.strategies.push_back(std::make_unique<ReuseLastTool>());
+    p.goal = std::make_unique<StylingOpenGoal>();
+    return p;
+}
+
 Playbook freePlayPlaybook(std::vector<std::string> tools) {
     Playbook p = levelPlaybook();
     p.goal = std::make_unique<EveryToolUsedGoal>(std::move(tools));
@@ -33,7 +46,9 @@ Playbook freePlayPlaybook(std::vector<std::string> tools) {
 
 Playbook playbookFor(const std::string& scene) {
     MenuWalk probe(gameMenuLegs(), kMenuWalkEnd);
-    return probe.visits(scene) ? menuPlaybook() : levelPlaybook();
+    if (probe.visits(scene)) return menuPlaybook();
+    if (scene == "level1" || scene == "level2") return hairSpaPlaybook();
+    return levelPlaybook();
 }
 
 }  // namespace app::autoplay

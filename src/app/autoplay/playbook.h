@@ -20,6 +20,9 @@ struct Playbook {
 Playbook playbookFor(const std::string& scene);
 Playbook menuPlaybook();
 Playbook levelPlaybook();
+// The hair spas "level1" and "level2": the level pieces and a held press where the hand
+// points, won when the styling table opens.
+Playbook hairSpaPlaybook();
 // The level pieces, won when every one of `tools` (paths) has been used.
 Playbook freePlayPlaybook(std::vector<std::string> tools);
 

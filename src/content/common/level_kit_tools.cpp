@@ -98,6 +98,16 @@ engine::Node& addCoverageLayer(engine::World& w, const CoverageLayerDef& def) {
     return layer;
 }
 
+engine::Sprite& addSpriteNode(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                              engine::Vec3 at, engine::Vec2 size, int order) {
+    auto& sprite = w.createNode(std::move(name), parent).add<engine::Sprite>();
+    sprite.node().setLocalPosition(at);
+    sprite.picture = std::move(picture);
+    sprite.size = size;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
 std::vector<engine::Vec2> placed(const std::vector<engine::Vec2>& points, float scale, engine::Vec2 offset) {
     std::vector<engine::Vec2> out;
     for (engine::Vec2 p : points) out.push_back(p * scale + offset);

@@ -11,6 +11,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/effects/particles.h"
+#include "engine/render/sprite.h"
 
 namespace content {
 
@@ -50,6 +51,10 @@ struct CoverageLayerDef {
 // Child 0 the picture (hidden), child 1 the points: tagged "mask", inactive, mask and
 // collider off until a stage arms the layer.
 engine::Node& addCoverageLayer(engine::World& w, const CoverageLayerDef& def);
+
+// A picture in the world under `parent` (a root when null), at local `at`.
+engine::Sprite& addSpriteNode(engine::World& w, engine::Node* parent, std::string name, std::string picture,
+                              engine::Vec3 at, engine::Vec2 size, int order);
 
 // `points` scaled by `scale` and moved by `offset`, for a figure drawn at that scale.
 std::vector<engine::Vec2> placed(const std::vector<engine::Vec2>& points, float scale, engine::Vec2 offset = {});

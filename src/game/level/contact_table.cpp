@@ -25,6 +25,11 @@ const std::vector<ContactRow>& contactBeginTable() {
 const std::vector<ContactRow>& contactContinueTable() {
     static const std::vector<ContactRow> rows = {
         {"towel", By::Name, "headCollider", [](level3& l, engine::Node&, engine::Node&) { l.towelRub(); }},
+        {"dryer", By::Name, "headCollider", [](level3& l, engine::Node&, engine::Node&) { l.dryerRub(); }},
+        {"oil", By::Name, "oilLayer", [](level3& l, engine::Node&, engine::Node&) { l.oilRub(); }},
+        {"oilLayer", By::Name, "headCollider", [](level3& l, engine::Node&, engine::Node&) { l.oilRubWithHand(); }},
+        {"scissor", By::Name, "hairCut", [](level3& l, engine::Node&, engine::Node&) { l.scissorRub(); }},
+        {"comb", By::Name, "headCollider", [](level3& l, engine::Node&, engine::Node&) { l.combRubbing(); }},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "game/level/level3.h"
 #include "game/level/require.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/spa/hair_care_reactions.h"
 
 namespace game {
 
@@ -27,8 +28,16 @@ const std::vector<PressRow>& pressTable() {
         {.match = {{"shower2"}}, .hand = kAtHead, .collider = childOf<0>, .tool = {.scale = engine::Vec3{1.1f, 1.1f, 1}}},
         {.match = {{"towel"}}, .hand = kAtHead, .collider = head, .other = unfoldTowel},
         {.match = {{"brushM"}}, .hand = kAtHead, .collider = childOf<0>, .tool = {.scale = uniform(1.1f), .rotation = 0.0f}},
+        {.match = {{"dryer"}}, .hand = kAtHead, .collider = head, .tool = {.scale = uniform(1.1f)},
+         .other = spa::closeEyes},
+        {.match = {{"oil"}}, .hand = kAtHead, .collider = spa::oilLayerOf, .tool = {.scale = uniform(1.1f)}},
+        {.match = {{"oilLayer"}}, .hand = {Show::Hidden}, .collider = head},
+        {.match = {{"steamer"}}, .other = spa::steamerPressed},
         {.match = {{"shampoo"}}, .hand = kAtHead, .collider = childOf<1>, .tool = {.scale = uniform(1.1f)}},
         {.match = {{"sponge"}}, .hand = kAtHead, .collider = childOf<0>},
+        {.match = {{"scissor"}}, .hand = {Show::Shown, head, 2.0f, -16.0f}, .collider = spa::hairCutOf,
+         .tool = {.scale = uniform(1.1f)}},
+        {.match = {{"comb"}}, .hand = kAtHead, .collider = head, .tool = {.scale = uniform(1.1f)}},
     };
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "game/level/level3.h"
 #include "game/level/require.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/spa/hair_care_reactions.h"
 
 namespace game {
 
@@ -51,9 +52,19 @@ const std::vector<ReleaseRow>& releaseTable() {
         {.match = {{"towel"}}, .hand = kHidden, .collider = head, .pulseOn = true, .other = foldTowel},
         {.match = {{"brushM"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(1), .rotation = 114.0f},
          .pulseOn = true, .other = quietBrushM},
+        {.match = {{"dryer"}}, .hand = kHidden, .collider = head, .tool = {.scale = uniform(1)}, .pulseOn = true,
+         .other = spa::quietDryer},
+        {.match = {{"oil"}}, .hand = kHidden, .collider = head, .tool = {.scale = uniform(1)}, .pulseOn = true,
+         .other = spa::quietOil},
+        {.match = {{"oilLayer"}}, .hand = {Show::Shown}, .collider = head, .other = spa::quietOilLayer},
+        {.match = {{"steamer"}}, .other = spa::steamerReleased},
         {.match = {{"shampoo"}}, .hand = kHidden, .collider = childOf<1>, .tool = {.scale = uniform(0.35f)},
          .pulseOn = true, .other = quietShampoo},
         {.match = {{"sponge"}}, .hand = kHidden, .collider = childOf<0>, .pulseOn = true, .other = quietRub},
+        {.match = {{"scissor"}}, .hand = kHidden, .collider = spa::hairCutOf, .tool = {.scale = uniform(1)},
+         .pulseOn = true, .other = spa::quietScissor},
+        {.match = {{"comb"}}, .hand = kHidden, .collider = head, .tool = {.scale = uniform(1)}, .pulseOn = true,
+         .other = spa::quietComb},
     };
     return rows;
 }

@@ -12,6 +12,11 @@
 
 namespace game::spa {
 
+bool inHairSpa(const LevelCore& level) {
+    const std::string& scene = level.world().activeScene();
+    return scene == "level1" || scene == "level2";
+}
+
 engine::Node& parentOf(const engine::Node& node) {
     if (!node.parent()) throw engine::SceneFault(node.path() + " has no parent");
     return *node.parent();
@@ -94,6 +99,13 @@ void disarmTool(engine::Node& tool, engine::Node& contactCollider) {
     require<engine::BoxTrigger>(contactCollider).setEnabled(false);
     require<level3DragTool>(tool).isStop = true;
     require<engine::BoxTrigger>(tool).setEnabled(false);
+}
+
+void disarmRubbingTool(engine::Node& tool, engine::Node& target) {
+    require<engine::BoxTrigger>(target).setEnabled(false);
+    require<engine::BoxTrigger>(tool).setEnabled(false);
+    require<ScaleHelper2>(tool).setEnabled(false);
+    require<level3DragTool>(tool).isStop = true;
 }
 
 void sendHome(LevelCore& level, engine::Node& tool, bool resetScale) {

@@ -14,6 +14,9 @@ inline constexpr float kFillFactor = 0.009f;
 // A fill stage is complete once the fill reaches this.
 inline constexpr float kFillDone = 0.9f;
 
+// The hair spa's scenes, whose chains go on from the second rinse to the styling table.
+bool inHairSpa(const LevelCore& level);
+
 // The object's parent; a root has none, which is a fault of the scene.
 engine::Node& parentOf(const engine::Node& node);
 
@@ -49,6 +52,9 @@ void alphaFollowChildren(LevelCore& level, engine::Node& parent, float v);
 
 // The end of a coverage stage: the tool's contact collider and grab area off, isStop set.
 void disarmTool(engine::Node& tool, engine::Node& contactCollider);
+// The end of a rubbing stage: the target's box collider off, the tool's grab area and
+// pulse off, isStop set, so no later contact step reaches the handler.
+void disarmRubbingTool(engine::Node& tool, engine::Node& target);
 // Send T home: scale (1, 1, 1) when asked, then 0.4 s easeInCubic to local (0, 0, 0).
 void sendHome(LevelCore& level, engine::Node& tool, bool resetScale);
 

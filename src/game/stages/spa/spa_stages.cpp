@@ -3,15 +3,13 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/effects/animation.h"
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
-#include "game/level/drag_tool.h"
-#include "game/motion/scale_helper2.h"
+#include "game/stages/spa/stage_checks.h"
 
 namespace game {
 
@@ -24,7 +22,7 @@ void SpaStages::partFields(engine::FieldVisitor& v) {
     bool washing = hair || hands;
     fieldWhere(v, washing, "group1", group1);
     fieldWhere(v, hands, "hand", hand);
-    fieldWhere(v, hands, "table", table);
+    fieldWhere(v, washing, "table", table);
     fieldWhere(v, washing, "foam", foam);
     fieldWhere(v, washing, "foam2", foam2);
     v.optional("maskFoam", maskFoam);
@@ -41,6 +39,7 @@ void SpaStages::partFields(engine::FieldVisitor& v) {
     fieldWhere(v, hair, "dropSound", dropSound);
     fieldWhere(v, washing, "showerSound", showerSound);
     v("isMaskTurn", isMaskTurn);
+    hairCareFields(v);
 }
 
 void SpaStages::partRoutines(engine::RoutineTable& t) {
@@ -51,49 +50,18 @@ void SpaStages::partRoutines(engine::RoutineTable& t) {
     t.add("brushMBlink", [this] { return brushMBlink(); });
     t.add("showerBlink2", [this] { return showerBlink2(); });
     t.add("towelBlink", [this] { return towelBlink(); });
+    t.add("dryerBlink", [this] { return dryerBlink(); });
+    t.add("scissorBlink", [this] { return scissorBlink(); });
+    t.add("combBlink", [this] { return combBlink(); });
+    t.add("oilBlink", [this] { return oilBlink(); });
+    t.add("handIndiOil", [this] { return handIndiOil(); });
+    t.add("steamerIndi", [this] { return steamerIndi(); });
+    t.add("steamerDone", [this] { return steamerDone(); });
+    t.add("hairStyleWorkingCome", [this] { return hairStyleWorkingCome(); });
+    t.add("styleGridCome", [this] { return styleGridCome(); });
 }
 
 namespace {
-
-// What one washing tool must carry: its name (the tool tables match by name), its grab
-// area on a body, the tool component, its pulse, and its contact collider on a child.
-struct ToolNeeds {
-    const char* field;
-    const char* name;
-    size_t contactChild;
-    const char* contactName;
-    std::vector<size_t> particleChildren;
-    std::vector<size_t> animationChildren;
-};
-
-void checkTool(engine::SceneReport& r, const engine::NodeRef& ref, const ToolNeeds& needs) {
-    engine::Node* tool = ref.get();
-    if (!tool) return;  // an unset field is the generic check's to report
-    std::string field = std::string("level3.") + needs.field;
-    if (tool->name() != needs.name) r.fault(*tool, field + " must be named \"" + needs.name + "\"");
-    auto* grab = tool->get<engine::BoxTrigger>();
-    if (!grab) r.fault(*tool, field + " needs a BoxTrigger (its grab area)");
-    else if (!grab->body()) r.fault(*tool, field + " needs a Body, or its contacts are never reported");
-    if (!tool->get<level3DragTool>()) r.fault(*tool, field + " needs a level3DragTool");
-    if (!tool->get<ScaleHelper2>()) r.fault(*tool, field + " needs a ScaleHelper2 (its pulse)");
-    auto childOf = [&](size_t k) -> engine::Node* {
-        if (k < tool->childCount()) return &tool->child(k);
-        r.fault(*tool, field + " needs a child " + std::to_string(k));
-        return nullptr;
-    };
-    if (needs.contactName) {
-        if (engine::Node* contact = childOf(needs.contactChild)) {
-            if (contact->name() != needs.contactName)
-                r.fault(*contact, std::string("must be named \"") + needs.contactName + "\" (the contact collider)");
-            if (!contact->get<engine::BoxTrigger>()) r.fault(*contact, "needs a BoxTrigger (the contact collider)");
-            if (!contact->get<level3DragTool>()) r.fault(*contact, "needs a level3DragTool (it reports the contacts)");
-        }
-    }
-    for (size_t k : needs.particleChildren)
-        if (engine::Node* c = childOf(k); c && !c->get<engine::Particles>()) r.fault(*c, "needs Particles");
-    for (size_t k : needs.animationChildren)
-        if (engine::Node* c = childOf(k); c && !c->get<engine::Animation>()) r.fault(*c, "needs an Animation");
-}
 
 void checkFoamLayer(engine::SceneReport& r, const engine::NodeRef& ref, const char* field) {
     engine::Node* layer = ref.get();
@@ -113,23 +81,13 @@ void checkFoamLayer(engine::SceneReport& r, const engine::NodeRef& ref, const ch
     }
 }
 
-void checkSprites(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, bool children) {
-    engine::Node* n = ref.get();
-    if (!n) return;
-    if (!children) {
-        if (!n->get<engine::Sprite>()) r.fault(*n, std::string("level3.") + field + " needs a Sprite");
-        return;
-    }
-    for (engine::Node* c : n->children())
-        if (!c->get<engine::Sprite>()) r.fault(*c, std::string("level3.") + field + " children need Sprites");
-}
-
 }  // namespace
 
 void SpaStages::partCheck(engine::SceneReport& r) {
     const std::string& scene = world().activeScene();
     if (scene != "level1" && scene != "level2" && scene != "level5") return;
 
+    using spa::checkTool;
     checkTool(r, shampoo, {"shampoo", "shampoo", 1, "shampooCollider", {0}, {2}});
     checkTool(r, soap, {"soap", "soap", 0, "soapCollider", {}, {}});
     checkTool(r, sponge, {"sponge", "sponge", 0, "spongeCollider", {}, {}});
@@ -147,9 +105,10 @@ void SpaStages::partCheck(engine::SceneReport& r) {
     }
     checkFoamLayer(r, foam, "foam");
     checkFoamLayer(r, foam2, "foam2");
-    checkSprites(r, waterDrops, "waterDrops", false);
-    checkSprites(r, shampooDrops, "shampooDrops", true);
-    checkSprites(r, dust, "dust", true);
+    spa::checkSprites(r, waterDrops, "waterDrops", false);
+    spa::checkSprites(r, shampooDrops, "shampooDrops", true);
+    spa::checkSprites(r, dust, "dust", true);
+    hairCareCheck(r);
 }
 
 }  // namespace game

@@ -1,8 +1,12 @@
-// The washing stages of the level controller: the spa opening `groupCome1` and the
+// The spa stages of the level controller: the spa opening `groupCome1` and the
 // shampoo, soap, sponge, foam-brush, rinse and towel stages that open "level1",
-// "level2" and "level5". One part of `level3` (see level/level3.h); each stage family
-// lives in its own file beside this header, and their shared steps in common_steps.h.
+// "level2" and "level5"; then, in the hair spa, the dryer, scissors, comb, oil, hand-oil
+// and steamer stages and the opening of the styling area. One part of `level3` (see
+// level/level3.h); each stage family lives in its own file beside this header, and
+// their shared steps in common_steps.h.
 #pragma once
+
+#include <vector>
 
 #include "engine/audio/sound.h"
 #include "engine/core/node.h"
@@ -15,7 +19,8 @@ namespace game {
 class SpaStages : public virtual LevelCore {
 public:
     engine::NodeRef group1;        // the tool tray; slides to bring a stage's tools into view
-    engine::NodeRef hand, table;   // the girl's hand and the table ("level5")
+    engine::NodeRef hand;          // the girl's hand ("level5")
+    engine::NodeRef table;         // the hand's table ("level5"); the styling table, child 0 its first page (hair spa)
     engine::NodeRef foam;          // current foam layer: child 0 picture, child 1 coverage points
     engine::NodeRef foam2;         // the foam brush's layer, laid out as `foam`
     engine::NodeRef maskFoam;      // state: child 1 of foam2 while the foam brush works
@@ -27,6 +32,27 @@ public:
     engine::Ref<engine::Sound> dropSound;    // the shampoo's drops
     engine::Ref<engine::Sound> showerSound;  // the rinse's water
     bool isMaskTurn = false;       // state: set by the foam brush; the rinse and towel after it lead on
+
+    // Drying, cutting and combing (hair spa).
+    engine::NodeRef dryer, scissor, comb;
+    engine::NodeRef hairCut;                 // "hairCut": the ends the scissors cut away (its sprite and children)
+    std::vector<engine::NodeRef> hairDryer;  // shown and spun (RotateHelper) while the dryer blows
+    std::vector<engine::NodeRef> hairComb;   // sprites the comb fades out
+    engine::Ref<engine::Particles> hairParticle;  // played while combing
+    engine::Ref<engine::Sound> dryerSound, scissorSound, combSound;
+
+    // Oil, steam and the styling opening (hair spa).
+    engine::NodeRef oil;           // the oil bottle
+    engine::NodeRef oilLayer;      // "oilLayer": the bottle's target, then pressed to massage the oil in
+    engine::NodeRef oilDrops;      // children: oil drops, shown by pouring, shrunk and faded by the massage
+    engine::NodeRef damageHair;    // damaged hair the massage fades out ("level2")
+    engine::NodeRef steamer;       // "steamer": held over the head, fills the bar by frames ("level1")
+    engine::Ref<engine::Sound> steamerSound;
+    engine::Ref<engine::Particles> steamerParticle;
+    engine::NodeRef bgSpa, hairSpa;  // the spa background and hair, hidden when styling opens
+    engine::NodeRef tableF;        // children 0 and 1: the styling table's page arrows
+    engine::NodeRef lowerStyle;    // the styling area's hair picture
+    engine::NodeRef styleGrid, pos;  // the dormant style-grid opening: the grid and where it rests
 
     engine::Routine groupCome1();
     engine::Routine shampooBlink();
@@ -42,10 +68,31 @@ public:
     engine::Routine towelBlink();
     void towelRub();
 
+    engine::Routine dryerBlink();
+    void dryerRub();
+    engine::Routine scissorBlink();
+    void scissorRub();
+    engine::Routine combBlink();
+    void combRubbing();
+    engine::Routine oilBlink();
+    void oilRub();
+    engine::Routine handIndiOil();
+    void oilRubWithHand();
+    engine::Routine steamerIndi();
+    void steamerWorkingFun();
+    void steamerWorkingStopFun();
+    engine::Routine steamerDone();
+    engine::Routine hairStyleWorkingCome();
+    engine::Routine styleGridCome();
+
 protected:
     void partFields(engine::FieldVisitor& v);
     void partRoutines(engine::RoutineTable& t);
     void partCheck(engine::SceneReport& report);
+
+private:
+    void hairCareFields(engine::FieldVisitor& v);
+    void hairCareCheck(engine::SceneReport& report);
 };
 
 }  // namespace game

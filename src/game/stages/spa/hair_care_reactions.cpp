@@ -1,0 +1,72 @@
+#include "game/stages/spa/hair_care_reactions.h"
+
+#include "game/level/effects.h"
+#include "game/level/level3.h"
+#include "game/level/require.h"
+#include "game/motion/rotate_helper.h"
+#include "game/stages/spa/common_steps.h"
+
+namespace game::spa {
+
+namespace {
+constexpr float kBladeOpen = -20;  // the blade's rest, open
+}
+
+engine::Node& oilLayerOf(level3& level, engine::Node&) { return *level.oilLayer; }
+
+engine::Node& hairCutOf(level3& level, engine::Node&) { return *level.hairCut; }
+
+void setHairDryer(LevelCore& level, const std::vector<engine::NodeRef>& spinners, bool shown, bool spinning) {
+    for (const engine::NodeRef& ref : spinners)
+        cosmetic(level, "hairDryer", [&] {
+            ref->setActive(shown);
+            require<RotateHelper>(*ref).setEnabled(spinning);
+        });
+}
+
+void snipBlade(LevelCore& level, engine::Node& scissor) {
+    cosmetic(level, "blade", [&] { require<RotateHelper>(scissor.child(1)).setEnabled(true); });
+}
+
+void restBlade(LevelCore& level, engine::Node& scissor) {
+    cosmetic(level, "blade", [&] {
+        engine::Node& blade = scissor.child(1);
+        require<RotateHelper>(blade).setEnabled(false);
+        blade.setLocalRotation({0, 0, kBladeOpen});
+    });
+}
+
+// The girl closes her eyes against the warm air, and keeps them closed until it is done.
+void closeEyes(level3& level, engine::Node&) { level.eyeBlink2->setActive(true); }
+
+void steamerPressed(level3& level, engine::Node&) { level.steamerWorkingFun(); }
+
+void quietDryer(level3& level, engine::Node& tool) {
+    stopChildParticles(level, tool, 0);
+    stop(level, level.dryerSound);
+    level.eyeBlink2->setActive(true);
+    if (inHairSpa(level)) setHairDryer(level, level.hairDryer, false, false);
+}
+
+void quietOil(level3& level, engine::Node& tool) {
+    stopChildAnimation(level, tool, 1);
+    stopChildParticles(level, tool, 0);
+    stop(level, level.dropSound);
+}
+
+void quietOilLayer(level3& level, engine::Node&) { stop(level, level.rubSound); }
+
+void steamerReleased(level3& level, engine::Node&) { level.steamerWorkingStopFun(); }
+
+void quietScissor(level3& level, engine::Node& tool) {
+    restBlade(level, tool);
+    stopChildParticles(level, tool, 0);
+    stop(level, level.scissorSound);
+}
+
+void quietComb(level3& level, engine::Node&) {
+    stop(level, level.combSound);
+    stop(level, level.hairParticle);
+}
+
+}  // namespace game::spa

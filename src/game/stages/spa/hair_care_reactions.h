@@ -1,0 +1,43 @@
+// What pressing and releasing the hair spa's later tools does beyond the table columns
+// (the dryer's spinning air, the bottle's drip, the blade, the steamer), and the
+// objects their rows switch. The rows themselves live in the tool tables
+// (level/press_table.cpp, level/release_table.cpp); these are the reactions and
+// targets they name.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
+#include "game/level/level_core.h"
+
+namespace game {
+
+class level3;
+
+namespace spa {
+
+// The targets the rows enable and disable.
+engine::Node& oilLayerOf(level3& level, engine::Node& tool);
+engine::Node& hairCutOf(level3& level, engine::Node& tool);
+
+// The dryer's air effects: each shown or hidden, its RotateHelper spinning or still. A
+// fault in one (unset, no RotateHelper) is reported and the others still follow.
+void setHairDryer(LevelCore& level, const std::vector<engine::NodeRef>& spinners, bool shown, bool spinning);
+// The scissors' blade: snipping (its RotateHelper on), or still and open at -20 degrees.
+void snipBlade(LevelCore& level, engine::Node& scissor);
+void restBlade(LevelCore& level, engine::Node& scissor);
+
+// Press reactions.
+void closeEyes(level3& level, engine::Node& tool);
+void steamerPressed(level3& level, engine::Node& tool);
+// Release reactions.
+void quietDryer(level3& level, engine::Node& tool);
+void quietOil(level3& level, engine::Node& tool);
+void quietOilLayer(level3& level, engine::Node& tool);
+void steamerReleased(level3& level, engine::Node& tool);
+void quietScissor(level3& level, engine::Node& tool);
+void quietComb(level3& level, engine::Node& tool);
+
+}  // namespace spa
+}  // namespace game
