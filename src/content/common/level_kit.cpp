@@ -1,4 +1,5 @@
 #include "content/common/level_kit.h"
+#include "content/common/level_kit_tools.h"
 
 #include "content/common/girl_figure.h"
 #include "content/common/scene_frame.h"
@@ -15,16 +16,6 @@
 namespace content {
 
 namespace {
-
-engine::Sprite& addSprite(engine::World& w, engine::Node* parent, std::string name, std::string picture,
-                          engine::Vec3 at, engine::Vec2 size, int order) {
-    auto& sprite = w.createNode(std::move(name), parent).add<engine::Sprite>();
-    sprite.node().setLocalPosition(at);
-    sprite.picture = std::move(picture);
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
 
 // The girl's voice expressions, one of which every completion plays.
 void addSoundLibrary(engine::World& w) {
@@ -47,7 +38,7 @@ engine::Node& addHandIndicator(engine::World& w) {
                                              {.time = 0.8f, .scale = engine::Vec3{1, 1, 1}}}};
     tap.clip = "handIndiEyeBrow";
     engine::Sprite& picture =
-        addSprite(w, &hand, "pointer", "hand_pointer", {0.15f, 0.85f, 0}, {1.7f, 1.7f}, level_order::kHandIndicator);
+        addSpriteNode(w, &hand, "pointer", "hand_pointer", {0.15f, 0.85f, 0}, {1.7f, 1.7f}, level_order::kHandIndicator);
     picture.node().add<engine::Animator>().clip = {.length = 0.7f, .loop = true,
                                                   .keys = {{.time = 0, .position = engine::Vec3{0.15f, 0.85f, 0}},
                                                            {.time = 0.35f, .position = engine::Vec3{0.15f, 1.2f, 0}},
@@ -106,7 +97,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
     headArea.setEnabled(false);  // only the tools that rub the head switch it on
     level.headCollider = head;
 
-    engine::Sprite& rays = addSprite(w, nullptr, "rays", "rays", {100, 0, 0}, {3.4f, 3.4f}, level_order::kRays);
+    engine::Sprite& rays = addSpriteNode(w, nullptr, "rays", "rays", {100, 0, 0}, {3.4f, 3.4f}, level_order::kRays);
     rays.node().add<game::Rotate>().speed = 0.6f;
     level.rays = rays.node();
     level.handIndi = addHandIndicator(w);

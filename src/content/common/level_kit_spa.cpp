@@ -51,16 +51,6 @@ struct WorkArea {
     float maskRadius;
 };
 
-engine::Sprite& addSprite(engine::World& w, engine::Node* parent, std::string name, std::string picture,
-                          engine::Vec3 at, engine::Vec2 size, int order) {
-    auto& sprite = w.createNode(std::move(name), parent).add<engine::Sprite>();
-    sprite.node().setLocalPosition(at);
-    sprite.picture = std::move(picture);
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
 void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area) {
     CoverageLayerDef foam{.name = "foam", .picture = "spa_foam", .at = area.at, .pictureSize = area.size,
                            .order = level_order::kFoam, .points = area.points, .maskRadius = area.maskRadius};
@@ -71,7 +61,7 @@ void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area) 
     cream.order = level_order::kFoam + 1;
     level.foam2 = addCoverageLayer(w, cream);
 
-    engine::Sprite& water = addSprite(w, nullptr, "waterDrops", "spa_water", area.at, area.size, level_order::kWater);
+    engine::Sprite& water = addSpriteNode(w, nullptr, "waterDrops", "spa_water", area.at, area.size, level_order::kWater);
     water.colour.a = 0;
     level.waterDrops = water.node();
 
@@ -97,7 +87,7 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
 
     engine::Node& towelSlot = addSlot(w, tray, "slotTowel", {kTowelX, 0, 0});
     engine::Node& towel = addTool(w, towelSlot, {.name = "towel", .picture = "towel", .size = {2.0f, 1.75f}});
-    engine::Sprite& inUse = addSprite(w, &towel, "towelInUse", "spa_towel_open", {0, 0, 0}, {2.6f, 2.3f},
+    engine::Sprite& inUse = addSpriteNode(w, &towel, "towelInUse", "spa_towel_open", {0, 0, 0}, {2.6f, 2.3f},
                                       level_order::kToolInUse);
     inUse.setEnabled(false);
     level.towel = towel;
@@ -125,9 +115,9 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     engine::Node& dirt = w.createNode("dust");
     for (size_t i = 0; i < 4; ++i) {
         engine::Vec2 at = kHairPoints[i * 3] * s + face;
-        addSprite(w, &drops, "drop" + std::to_string(i), "shampoo_blob", {at.x, at.y, 0}, {0.6f, 0.6f},
+        addSpriteNode(w, &drops, "drop" + std::to_string(i), "shampoo_blob", {at.x, at.y, 0}, {0.6f, 0.6f},
                   level_order::kDrops).colour.a = 0;
-        addSprite(w, &dirt, "dirt" + std::to_string(i), "dust", {at.x + 0.4f, at.y - 0.3f, 0}, {0.5f, 0.5f},
+        addSpriteNode(w, &dirt, "dirt" + std::to_string(i), "dust", {at.x + 0.4f, at.y - 0.3f, 0}, {0.5f, 0.5f},
                   level_order::kDrops).colour.a = 0;
     }
     level.shampooDrops = drops;
@@ -146,7 +136,7 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     pour.gravity = 6;
     pour.speed = 0.8f;
     addContactCollider(w, shampoo, "shampooCollider", {0.85f, 0.85f});
-    engine::Sprite& squeeze = addSprite(w, &shampoo, "squeeze", "shampoo_blob", {0.3f, 1.75f, 0}, {0.6f, 0.6f},
+    engine::Sprite& squeeze = addSpriteNode(w, &shampoo, "squeeze", "shampoo_blob", {0.3f, 1.75f, 0}, {0.6f, 0.6f},
                                         level_order::kToolInUse);
     squeeze.node().add<engine::Animation>().clips["squeeze"] = {
         .length = 0.5f,
@@ -166,7 +156,7 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
 }
 
 engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 handAt) {
-    engine::Sprite& table = addSprite(w, nullptr, "table", "spa_table", handAt + engine::Vec3{0, -2.4f, 0},
+    engine::Sprite& table = addSpriteNode(w, nullptr, "table", "spa_table", handAt + engine::Vec3{0, -2.4f, 0},
                                       {10.2f, 4.25f}, level_order::kTable);
     table.node().setActive(false);
     level.table = table.node();
@@ -175,7 +165,7 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 han
     // at local (-5.42, -2.35, 0), so its holder sits that far the other way.
     engine::Node& holder = w.createNode("handHolder");
     holder.setLocalPosition(handAt + engine::Vec3{5.42f, 2.35f, 0});
-    engine::Sprite& hand = addSprite(w, &holder, "hand", "spa_hand", {-3.0f, -10.5f, 0}, {8.0f, 8.7f},
+    engine::Sprite& hand = addSpriteNode(w, &holder, "hand", "spa_hand", {-3.0f, -10.5f, 0}, {8.0f, 8.7f},
                                      level_order::kHand);
     hand.node().setLocalRotation({0, 0, 35});
     hand.colour = skinOf(w.prefs().getInt(game::kGirlKey));
