@@ -93,7 +93,9 @@ extern "C" {
 
 // The goodbye screen's tap: a new game, from the first scene, with the saved preferences.
 EMSCRIPTEN_KEEPALIVE void salon_restart() {
-    if (!game && window) startGame();
+    if (game || !window) return;
+    window->discardEvents();  // keys pressed on the goodbye screen are not the new game's
+    startGame();
 }
 
 // Read-only looks into the running game for the page's tests: the active scene, and one

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/ads/ad_sdk.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,14 @@ struct GameWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<WorldRenderer> drawer;
     bool fingerDown = false;
+    bool inBackground = false;
+
+    // The advertising SDK hears when the game leaves and comes back to the screen.
+    void setBackground(World& world, bool background) {
+        if (background == inBackground) return;
+        inBackground = background;
+        world.ads().notifyAppState(background ? ads::AppState::Background : ads::AppState::Foreground);
+    }
 
     ~Impl() {
         drawer.reset();
@@ -84,6 +93,14 @@ bool GameWindow::pumpEvents(World& world) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_APP_WILLENTERBACKGROUND: s.setBackground(world, true); break;
+            case SDL_APP_DIDENTERFOREGROUND: s.setBackground(world, false); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    s.setBackground(world, true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    s.setBackground(world, false);
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                                       e.key.keysym.sym == SDLK_AC_BACK))
@@ -108,6 +125,12 @@ bool GameWindow::pumpEvents(World& world) {
         }
     }
     return open;
+}
+
+void GameWindow::discardEvents() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    impl_->fingerDown = false;
 }
 
 void GameWindow::draw(World& world) {

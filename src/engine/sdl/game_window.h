@@ -38,6 +38,8 @@ public:
     // Queues this frame's pointer and back-key events into `world`; false once the player
     // closed the window. Waits a little while the window is minimised.
     bool pumpEvents(World& world);
+    // Forgets every event not yet pumped (taps and keys made while no game was running).
+    void discardEvents();
     // Draws the world and shows it (vsync paces the loop).
     void draw(World& world);
 
