@@ -110,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE const char* salon_scene() {
 EMSCRIPTEN_KEEPALIVE const char* salon_describe(const char* query) {
     static std::string answer;
     engine::Node* node = nullptr;
-    if (game) {
+    if (game && query) {  // a page may call it with null: no object, not a crash
         node = game->world().find(query);
         if (!node) node = game->world().findByName(query);
     }

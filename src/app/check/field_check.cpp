@@ -11,7 +11,7 @@ namespace {
 void checkValue(const engine::FieldValue& value, const std::string& name, const engine::Node& at,
                 engine::SceneReport& report) {
     if (value.optional) return;
-    if (value.kind == engine::FieldValue::Kind::Null) {
+    if (value.isUnsetReference()) {
         report.fault(at, name + " is not set");
     } else if (value.kind == engine::FieldValue::Kind::Array) {
         for (size_t i = 0; i < value.items.size(); ++i)

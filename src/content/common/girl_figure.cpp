@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "game/shell/eye_close.h"
 #include "game/shell/eye_movement.h"
 #include "game/shell/girl_manager.h"
+#include "game/shell/preference_keys.h"
 
 namespace content {
 
@@ -64,6 +66,11 @@ engine::Sprite& addSprite(engine::World& w, engine::Node& parent, const char* na
 }  // namespace
 
 std::string girlPicture(int girl, const char* part) { return "girl" + std::to_string(girl + 1) + "_" + part; }
+
+int chosenGirl(engine::World& w) {
+    int girl = w.prefs().getInt(game::kGirlKey);
+    return girl >= 0 && girl < kGirlCount ? girl : 0;
+}
 
 engine::Node& addGirl(engine::World& w, engine::Node* parent, engine::Vec3 position, float scale) {
     engine::Node& girl = w.createNode("girl", parent);

@@ -43,4 +43,8 @@ engine::Node& addGirlPortrait(engine::World& world, engine::Node* parent, int gi
 // "girl2_hair"; used for the selection screen's portraits too.
 std::string girlPicture(int girl, const char* part);
 
+// The girl stored under "girlSelected" (0-based); the first girl when the stored number
+// names none, so a stale or edited preference still dresses a level.
+int chosenGirl(engine::World& world);
+
 }  // namespace content

@@ -10,11 +10,9 @@
 #include "engine/physics/box_trigger.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-#include "engine/storage/preferences.h"
 #include "game/level/drag_tool.h"
 #include "game/level/level3.h"
 #include "game/motion/rotate_helper.h"
-#include "game/shell/preference_keys.h"
 
 namespace content {
 
@@ -39,11 +37,6 @@ const engine::Colour kHairColours[] = {
     {217 / 255.0f, 72 / 255.0f, 59 / 255.0f, 1},
 };
 static_assert(sizeof(kHairColours) / sizeof(kHairColours[0]) == kGirlCount);
-
-int chosenGirl(engine::World& w) {
-    int girl = w.prefs().getInt(game::kGirlKey);
-    return girl >= 0 && girl < kGirlCount ? girl : 0;
-}
 
 // Wet hair reads darker and cooler; the same picture as hers, so it fits every style.
 constexpr engine::Colour kWet{0.72f, 0.78f, 0.92f, 1};

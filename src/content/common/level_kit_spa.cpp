@@ -1,12 +1,11 @@
 #include "content/common/level_kit_spa.h"
 
+#include "content/common/girl_figure.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
 #include "engine/render/sprite.h"
-#include "engine/storage/preferences.h"
 #include "game/level/level3.h"
-#include "game/shell/girl_selection.h"
 
 namespace content {
 
@@ -38,10 +37,7 @@ const engine::Colour kSkins[] = {
     {251 / 255.0f, 227 / 255.0f, 209 / 255.0f, 1},
 };
 
-engine::Colour skinOf(int girl) {
-    constexpr int kCount = int(sizeof(kSkins) / sizeof(kSkins[0]));
-    return kSkins[girl >= 0 && girl < kCount ? girl : 0];
-}
+static_assert(sizeof(kSkins) / sizeof(kSkins[0]) == kGirlCount);
 
 // What both spas share around the area the tools treat.
 struct WorkArea {
@@ -168,7 +164,7 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 han
     engine::Sprite& hand = addSpriteNode(w, &holder, "hand", "spa_hand", {-3.0f, -10.5f, 0}, {8.0f, 8.7f},
                                      level_order::kHand);
     hand.node().setLocalRotation({0, 0, 35});
-    hand.colour = skinOf(w.prefs().getInt(game::kGirlKey));
+    hand.colour = kSkins[chosenGirl(w)];
     level.hand = hand.node();
 
     addFoamLayers(w, level, {handAt, {5.2f, 5.6f}, kHandPoints, 0.8f});

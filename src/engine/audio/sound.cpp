@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/node.h"
+#include "engine/core/time_margin.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -24,8 +25,7 @@ void Sound::stop() {
 bool Sound::playing() const {
     if (!started_ || !isActiveAndEnabled()) return false;
     if (loop) return true;
-    // The small margin keeps "30 frames of 1/60 s" equal to 0.5 s whatever the rounding.
-    return node().world().time() - startTime_ + 1e-6 < double(node().world().audio().clipLength(clip));
+    return node().world().time() - startTime_ + kTimeMargin < double(node().world().audio().clipLength(clip));
 }
 
 void Sound::becameActive() {

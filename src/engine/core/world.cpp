@@ -59,9 +59,7 @@ Node& World::createNode(std::string name, Node* parent) {
     Node& node = *slots_[slot].node;
     node.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(&node);
-    if (buildingScene_) {
-        building_.push_back(&node);
-    } else {
+    if (!buildingScene_) {
         node.live_ = true;
         node.activeInTree_ = node.active_ && (!parent || parent->activeInTree_);
     }
@@ -203,8 +201,8 @@ void World::activationChanged(Node& root) {
         if (Node* n = resolve(id)) nodeActivationFlipped(*n);
 }
 
-void World::makeLive(const std::vector<Node*>& built) {
-    (void)built;
+// Walks the tree in hierarchy order, so each parent is live before its children read it.
+void World::makeLive() {
     std::vector<NodeId> fresh;
     for (Node* n : allNodes()) {
         if (n->live_) continue;
@@ -329,15 +327,13 @@ bool World::loadSceneNow(const std::string& name) {
     ticking_.erase(std::remove(ticking_.begin(), ticking_.end(), nullptr), ticking_.end());
     activeScene_ = name;
     buildingScene_ = true;
-    building_.clear();
     try {
         (*builder)(*this);
     } catch (const std::exception& e) {
         log_.fault("scene " + name, std::string("building failed: ") + e.what());
     }
     buildingScene_ = false;
-    makeLive(building_);
-    building_.clear();
+    makeLive();
     return true;
 }
 

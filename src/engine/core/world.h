@@ -139,7 +139,7 @@ private:
     void flushDestroys();
     void physics();
     void updateBehaviours();
-    void makeLive(const std::vector<Node*>& nodes);
+    void makeLive();
 
     WorldConfig config_;
     Log log_;
@@ -151,7 +151,6 @@ private:
     std::vector<Ticking*> ticking_;
     std::vector<NodeId> pendingDestroyNodes_;
     std::vector<std::pair<NodeId, uint64_t>> pendingDestroyComponents_;
-    std::vector<Node*> building_;   // nodes created while a scene builds
     bool buildingScene_ = false;
     bool tearingDown_ = false;
     std::string pendingScene_;

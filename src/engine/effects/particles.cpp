@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/node.h"
+#include "engine/core/time_margin.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ void Particles::stop() { emitting_ = false; }
 
 bool Particles::playing() const {
     if (!emitting_ || !isActiveAndEnabled()) return false;
-    return loop || node().world().time() - startTime_ + 1e-6 < double(duration);
+    return loop || node().world().time() - startTime_ + kTimeMargin < double(duration);
 }
 
 void Particles::emit(int count) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/scene_fault.h"
+#include "engine/core/time_margin.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ void RoutineScheduler::stopAll(const Behaviour& owner) { stop(owner, {}); }
 void RoutineScheduler::resumeDue(double now, uint64_t frame) {
     RoutineClock::now = now;
     RoutineClock::frame = frame;
-    constexpr double kEpsilon = 1e-5;  // 6 frames of 1/60 s make 0.1 s, whatever the rounding
+    constexpr double kEpsilon = kTimeMargin;  // 6 frames of 1/60 s make 0.1 s
     size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
         Record& r = records_[i];

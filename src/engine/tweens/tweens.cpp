@@ -4,15 +4,15 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/time_margin.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
 namespace {
 
-// Within this much of an end counts as reaching it: 60 steps of 1/60 s make 1 s
-// whatever the rounding (the routine scheduler uses the same margin).
-constexpr double kEpsilon = 1e-5;
+// Within kTimeMargin of an end counts as reaching it.
+constexpr double kEpsilon = kTimeMargin;
 
 // A punch makes five half swings, so it leaves toward +amount and settles from the
 // opposite side; the (1 − p) envelope brings it to rest at the end.

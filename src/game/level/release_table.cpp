@@ -56,7 +56,7 @@ const std::vector<ReleaseRow>& releaseTable() {
          .other = spa::quietDryer},
         {.match = {{"oil"}}, .hand = kHidden, .collider = head, .tool = {.scale = uniform(1)}, .pulseOn = true,
          .other = spa::quietOil},
-        {.match = {{"oilLayer"}}, .hand = {Show::Shown}, .collider = head, .other = spa::quietOilLayer},
+        {.match = {{"oilLayer"}}, .hand = {Show::Shown}, .collider = head, .other = quietRub},
         {.match = {{"steamer"}}, .other = spa::steamerReleased},
         {.match = {{"shampoo"}}, .hand = kHidden, .collider = childOf<1>, .tool = {.scale = uniform(0.35f)},
          .pulseOn = true, .other = quietShampoo},

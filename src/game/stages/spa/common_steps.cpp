@@ -40,13 +40,7 @@ void placeRays(LevelCore& level, engine::Node& parent) {
 
 void parkRays(LevelCore& level) { level.rays->setLocalPosition({100, 0, 0}); }
 
-void armCoverageLayer(engine::Node& layer, bool masksOn) {
-    for (engine::Node* point : layer.children()) {
-        point->setActive(true);
-        require<engine::Mask>(*point).setEnabled(masksOn);
-        require<engine::CircleTrigger>(*point).setEnabled(true);
-    }
-}
+void armCoverageLayer(engine::Node& layer, bool masksOn) { settleLayer(layer, true, masksOn, true); }
 
 void markPoint(engine::Node& point, bool maskOn) {
     require<engine::Mask>(point).setEnabled(maskOn);

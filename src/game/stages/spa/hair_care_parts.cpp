@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "game/level/drag_tool.h"
 #include "game/motion/rotate_helper.h"
+#include "game/stages/spa/common_steps.h"
 #include "game/stages/spa/spa_stages.h"
 #include "game/stages/spa/stage_checks.h"
 
@@ -18,7 +19,7 @@ namespace game {
 
 void SpaStages::hairCareFields(engine::FieldVisitor& v) {
     const std::string& scene = world().activeScene();
-    bool hair = scene == "level1" || scene == "level2";
+    bool hair = spa::inHairSpa(*this);
     bool steams = scene == "level1";
     bool cuts = scene == "level2";
     fieldWhere(v, hair, "dryer", dryer);
@@ -80,8 +81,7 @@ void checkPressable(engine::SceneReport& r, const engine::NodeRef& ref, const ch
 }  // namespace
 
 void SpaStages::hairCareCheck(engine::SceneReport& r) {
-    const std::string& scene = world().activeScene();
-    if (scene != "level1" && scene != "level2") return;
+    if (!spa::inHairSpa(*this)) return;
     using spa::checkTool;
     checkTool(r, dryer, {.field = "dryer", .name = "dryer", .particleChildren = {0}});
     checkSpinners(r, hairDryer);
@@ -92,7 +92,7 @@ void SpaStages::hairCareCheck(engine::SceneReport& r) {
     spa::checkSprites(r, lowerStyle, "lowerStyle", false);
     needChildren(r, table, "table", 1, "child 0 is the styling table's first page");
     needChildren(r, tableF, "tableF", 2, "children 0 and 1 are the page arrows");
-    if (scene == "level1") {
+    if (world().activeScene() == "level1") {
         checkPressable(r, steamer, "steamer", "steamer");
     } else {
         checkTool(r, scissor, {.field = "scissor", .name = "scissor", .particleChildren = {0}, .spinChildren = {1}});

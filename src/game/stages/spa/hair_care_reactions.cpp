@@ -54,8 +54,6 @@ void quietOil(level3& level, engine::Node& tool) {
     stop(level, level.dropSound);
 }
 
-void quietOilLayer(level3& level, engine::Node&) { stop(level, level.rubSound); }
-
 void steamerReleased(level3& level, engine::Node&) { level.steamerWorkingStopFun(); }
 
 void quietScissor(level3& level, engine::Node& tool) {

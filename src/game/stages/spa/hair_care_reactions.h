@@ -34,7 +34,6 @@ void steamerPressed(level3& level, engine::Node& tool);
 // Release reactions.
 void quietDryer(level3& level, engine::Node& tool);
 void quietOil(level3& level, engine::Node& tool);
-void quietOilLayer(level3& level, engine::Node& tool);
 void steamerReleased(level3& level, engine::Node& tool);
 void quietScissor(level3& level, engine::Node& tool);
 void quietComb(level3& level, engine::Node& tool);

@@ -47,8 +47,7 @@ void SpaStages::showerApply2(engine::Node& collision) {
     stop(*this, showerSound);
     eyeBlink2->setActive(false);
     spa::parkRays(*this);
-    const std::string& scene = world().activeScene();
-    if ((scene == "level1" || scene == "level2") && isMaskTurn) startStage("dryerBlink");
+    if (spa::inHairSpa(*this) && isMaskTurn) startStage("dryerBlink");
     else startStage("towelBlink");
 }
 

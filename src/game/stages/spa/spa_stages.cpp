@@ -9,6 +9,7 @@
 #include "engine/physics/circle_trigger.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
+#include "game/stages/spa/common_steps.h"
 #include "game/stages/spa/stage_checks.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void SpaStages::partFields(engine::FieldVisitor& v) {
     // The hair spa opens with the shampoo (and keeps the dormant sponge beside it), the
     // hand spa with the soap on the table; both share the rest of the washing set.
     const std::string& scene = world().activeScene();
-    bool hair = scene == "level1" || scene == "level2";
+    bool hair = spa::inHairSpa(*this);
     bool hands = scene == "level5";
     bool washing = hair || hands;
     fieldWhere(v, washing, "group1", group1);

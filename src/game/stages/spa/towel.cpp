@@ -2,12 +2,9 @@
 // head collider. It runs once in the hair spa and twice in the hand spa, the second
 // time leading on to the nails.
 #include "engine/core/world.h"
-#include "engine/physics/box_trigger.h"
 #include "engine/render/sprite.h"
-#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/motion/scale_helper2.h"
 #include "game/stages/spa/common_steps.h"
 #include "game/stages/spa/spa_stages.h"
 
@@ -25,10 +22,7 @@ void SpaStages::towelRub() {
     spa::alphaFollow(*this, *waterDrops, 1 - spa::barValue(*this));
     if (fillValue < spa::kFillDone) return;
 
-    require<engine::BoxTrigger>(*headCollider).setEnabled(false);
-    require<engine::BoxTrigger>(*towel).setEnabled(false);
-    require<ScaleHelper2>(*towel).setEnabled(false);
-    require<level3DragTool>(*towel).isStop = true;
+    spa::disarmRubbingTool(*towel, *headCollider);
     spa::alphaFollow(*this, *waterDrops, 0);
     require<engine::Sprite>(*towel).setEnabled(true);
     require<engine::Sprite>(towel->child(0)).setEnabled(false);
@@ -41,7 +35,7 @@ void SpaStages::towelRub() {
     eyeBlink2->setActive(false);
     spa::parkRays(*this);
     const std::string& scene = world().activeScene();
-    if (scene == "level1" || scene == "level2" || (scene == "level5" && !isMaskTurn)) startStage("brushMBlink");
+    if (spa::inHairSpa(*this) || (scene == "level5" && !isMaskTurn)) startStage("brushMBlink");
     else if (scene == "level5") startStage("nailCuttingWorking");
 }
 
