@@ -1,5 +1,8 @@
 #include "game/stages/spa/common_steps.h"
 
+#include <vector>
+
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"
@@ -48,7 +51,11 @@ void markPoint(engine::Node& point, bool maskOn) {
 }
 
 void settleLayer(engine::Node& layer, bool active, bool masksOn, bool collidersOn) {
-    for (engine::Node* point : layer.children()) {
+    // A copy: activation runs callbacks, which may reorder the layer's children.
+    std::vector<engine::NodeRef> points(layer.children().begin(), layer.children().end());
+    for (engine::NodeRef& ref : points) {
+        engine::Node* point = ref.get();
+        if (!point) continue;
         point->setActive(active);
         require<engine::Mask>(*point).setEnabled(masksOn);
         require<engine::CircleTrigger>(*point).setEnabled(collidersOn);
