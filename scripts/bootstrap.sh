@@ -5,6 +5,7 @@
 #   scripts/bootstrap.sh run     build, then play (a window, or the headless demo without a display)
 #   scripts/bootstrap.sh test    build, then run the whole test suite
 #   scripts/bootstrap.sh asan    deps, then build and test under AddressSanitizer + UBSan
+#   scripts/bootstrap.sh tsan    deps, then the ad network's threading tests under ThreadSanitizer
 #   scripts/bootstrap.sh web     deps, then build the browser build into build/web/dist
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,6 +61,8 @@ case "${1:-build}" in
   run) deps; build release; shift; exec build/release/salon "$@" ;;
   test) deps; build release; ctest --preset release -j "$(nproc)" ;;
   asan) deps; build asan; ctest --preset asan -j "$(nproc)" -LE web ;;  # the browser test runs no sanitised code
+  tsan) deps; cmake --preset tsan >/dev/null; cmake --build build/tsan -j "$(nproc)" --target test_game
+        build/tsan/tests/test_game --gtest_filter='Ads*' ;;
   web) deps; web/build.sh ;;
-  *) echo "usage: $0 deps|build|run|test|asan|web" >&2; exit 2 ;;
+  *) echo "usage: $0 deps|build|run|test|asan|tsan|web" >&2; exit 2 ;;
 esac
