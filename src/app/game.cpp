@@ -12,7 +12,6 @@ namespace app {
 Game::Game(const Options& options) : options_(options) {
     world_ = std::make_unique<engine::World>(engine::WorldConfig{.seed = options.seed});
     engine::World& w = *world_;
-    content::declareSettings(w.settings());
     std::string dir = options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
     if (options.settingsFile.empty()) {
         engine::DirectoryStorage settingsStorage(dir);

@@ -6,8 +6,6 @@
 
 namespace content {
 
-void declareSettings(engine::Settings&) {}
-
 void registerScenes(engine::SceneRegistry& registry) {
     registry.add("MainScene", buildMainScene);
     registry.add("levelSelection", buildLevelSelection);
