@@ -14,7 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "support/level_play.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound.h"
 #include "engine/core/node.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "support/bot_run.h"
 
 namespace {

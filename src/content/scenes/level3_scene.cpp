@@ -5,7 +5,7 @@
 #include "content/scenes/level_scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 
 namespace content {
 
