@@ -127,6 +127,19 @@ void checkWayOut(engine::SceneReport& r, engine::World& w, const LevelCore& leve
     }
 }
 
+// The hair's masks reveal the applied hair and nothing else that is masked.
+void checkMaskBand(engine::SceneReport& r, engine::World& w, const engine::Node& points, const engine::Node* upper) {
+    for (engine::Node* n : w.allNodes()) {
+        auto* sprite = n->get<engine::Sprite>();
+        if (!sprite || n == upper || sprite->mask == engine::MaskMode::None) continue;
+        for (const engine::Node* p : points.children())
+            if (auto* mask = p->get<engine::Mask>(); mask && mask->appliesTo(sprite->sortingOrder)) {
+                r.fault(*n, "the hair's masks reach it too (their order band must cover upperStyle only)");
+                break;
+            }
+    }
+}
+
 }  // namespace
 
 void StylingStages::partCheck(engine::SceneReport& r) {
@@ -185,6 +198,7 @@ void StylingStages::partCheck(engine::SceneReport& r) {
             else if (upperSprite && !mask->appliesTo(upperSprite->sortingOrder))
                 r.fault(*p, "its Mask does not reach upperStyle's sorting order");
         }
+        checkMaskBand(r, w, *points, upper);
     }
     checkWayOut(r, w, *this);
 }
