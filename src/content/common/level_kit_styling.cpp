@@ -189,7 +189,8 @@ void addGrids(engine::World& w, game::level3& level) {
     };
     level.decGrid1 = addItemGrid(w, nullptr, ornaments).node();
 
-    engine::Image& ring = addImage(w, nullptr, "circle2", "ring", {0, 0, 0}, {27, 27});
+    // Placed on the chosen button at 0.08 of this size: a ring just around its card.
+    engine::Image& ring = addImage(w, nullptr, "circle2", "ring", {0, 0, 0}, {24, 24});
     ring.colour = {1, 0.45f, 0.75f, 1};
     ring.node().setActive(false);
     level.circle2 = ring.node();
