@@ -39,18 +39,10 @@ void buildGirlSelection(engine::World& w) {
         bindHandler(tile, menu, "girlClick", &game::girlSelection::girlClick);
     }
 
-    engine::Image& ring = addImage(w, nullptr, "circle2", "shell_ringTall", {0, 0, 0}, {5.3f, 6.2f});
-    ring.node().setActive(false);
-    menu.circle2 = ring.node();
-    menu.clickEffect = addBurst(w, nullptr, "clickEffect", "heart", 16, 3.0f);
-    menu.completion = addSound(w, nullptr, "CompletionSound", "complete");
-    menu.FingerEffect = addFingerEffect(w, nullptr);
-
-    engine::Button& home =
-        addRoundButton(w, nullptr, "HomeButton", "button_round", "icon_home", {-3.4f, kMenuBottomRow, 0});
-    bindHandler(home, menu, "GoToMain", &game::girlSelection::GoToMain);
+    addSelectionFeedback(w, menu, "shell_ringTall", {5.3f, 6.2f});
     engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
+        addSelectionFooter(w, menu, "HomeButton", "icon_home", "GoToMain", &game::girlSelection::GoToMain).next;
+    // It wakes up, pulsing, once a girl is chosen.
     auto& pulse = next.node().add<game::ScaleHelper2>();
     pulse.FinalScale = {1.12f, 1.12f, 1};
     pulse.easeType = engine::Ease::InOutSine;
@@ -58,10 +50,7 @@ void buildGirlSelection(engine::World& w) {
     pulse.time = 0.5f;
     pulse.setEnabled(false);
     next.node().setActive(false);
-    bindHandler(next, menu, "GoToNext", &game::girlSelection::GoToNext);
     menu.Next = next.node();
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
-    bindHandler(sound, menu, "SoundSwitch", &game::girlSelection::SoundSwitch);
 
     addSceneFrame(w);
 }
