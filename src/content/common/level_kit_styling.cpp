@@ -196,16 +196,16 @@ void addGrids(engine::World& w, game::level3& level) {
     level.circle2 = ring.node();
 }
 
-// The area's way out: the next level and the level selection, shown with the arrows
-// (as their children), so they only appear once the spa is done.
+// The area's way out, top right: the next level and below it the level selection,
+// shown with the arrows (as their children), so they only appear once the spa is done.
 void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
     next.node().setPosition({4.6f, 7.7f, 0});
     engine::Ref<game::level3> target(level);
     next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
-    engine::Button& menu = addButton(w, &arrows.child(1), "toSelection", "level_menu", {0, 0, 0}, {1.5f, 1.5f});
-    menu.node().setPosition({-4.6f, 7.7f, 0});
+    engine::Button& menu = addButton(w, &arrows.child(1), "toSelection", "level_menu", {0, 0, 0}, {1.3f, 1.3f});
+    menu.node().setPosition({4.6f, 6.15f, 0});
     bindHandler<game::LevelCore>(menu, level, "GoToSelection", &game::LevelCore::GoToSelection);
 }
 
