@@ -116,10 +116,15 @@ std::unique_ptr<Task> HoldToolOnNail::next(engine::World& world, const SceneView
 
 std::unique_ptr<Task> DecorateNails::next(engine::World& world, const SceneView& view, BotMemory& memory) {
     engine::Node* bar = world.findByName(kTabBarName);
-    if (!bar || !bar->activeInTree() || !resting(world, *bar, kTabBarRestName)) return nullptr;
-    if (view.time - lastTap_ < kSettle) return nullptr;
     engine::Node* tick = world.findByName(kTickName);
-    const ButtonSight* tickSeen = tick ? seen(view, engine::addressOf(*tick)) : nullptr;
+    if (!bar || !tick || !bar->activeInTree()) return nullptr;
+    // The board's buttons are this strategy's to tap, in its order, not one each.
+    for (const ButtonSight& b : view.buttons)
+        for (const char* handler : kBoardHandlers)
+            if (!b.handlers.empty() && b.handlers.front().rfind(handler, 0) == 0) memory.tapped.insert(b.path);
+    if (!resting(world, *bar, kTabBarRestName)) return nullptr;
+    if (view.time - lastTap_ < kSettle) return nullptr;
+    const ButtonSight* tickSeen = seen(view, engine::addressOf(*tick));
     if (stickered_ && tickSeen) {
         stickered_ = false;
         ++nailsDone_;

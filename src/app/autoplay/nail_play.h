@@ -20,6 +20,7 @@ inline constexpr const char* kTabBarName = "gridBtns";
 inline constexpr const char* kTabBarRestName = "gridPos1";
 inline constexpr const char* kPanelRestName = "gridPos2";
 inline constexpr const char* kTickName = "tickBtn1";
+inline constexpr const char* kBoardHandlers[] = {"level3.decgridIn1", "level3.decApply", "level3.tickNailDecoPress"};
 
 class HoldToolOnNail : public Strategy {
 public:

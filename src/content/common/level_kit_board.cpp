@@ -1,7 +1,7 @@
 #include "content/common/level_kit_board.h"
 
 #include "content/common/item_grid.h"
-#include "content/common/level_kit.h"
+#include "content/common/sorting_order.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/particles.h"
 #include "game/stages/level3.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/common/girl_figure.h"
-#include "content/common/level_kit.h"
+#include "content/common/sorting_order.h"
 #include "content/common/level_kit_tools.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"
@@ -29,7 +29,7 @@ constexpr float kCloseUpScale = 2.4f;
 // The picture's size, and the nails on it, little finger to thumb; the thumb's nail is
 // turned with the thumb.
 constexpr engine::Vec2 kHandSize{4.6f, 6.2f};
-const engine::Vec2 kNails[kNails] = {{-1.25f, -1.63f}, {-0.42f, -2.23f}, {0.42f, -2.53f}, {1.22f, -2.18f},
+const engine::Vec2 kNailAt[kNails] = {{-1.25f, -1.63f}, {-0.42f, -2.23f}, {0.42f, -2.53f}, {1.22f, -2.18f},
                                       {1.9f, -0.66f}};
 constexpr float kNailTurn[kNails] = {0, 0, 0, 0, 18.4f};
 constexpr engine::Vec2 kNailSize{0.56f, 0.62f};
@@ -86,7 +86,7 @@ void addPolishLayer(engine::World& w, engine::Node& nail) {
 
 engine::Node& addNail(engine::World& w, engine::Node& hand, int n) {
     engine::Sprite& base = addSpriteNode(w, &hand, "nail" + std::to_string(n), "nail_base",
-                                         {kNails[n].x, kNails[n].y, 0}, kNailSize, kNailBase);
+                                         {kNailAt[n].x, kNailAt[n].y, 0}, kNailSize, kNailBase);
     engine::Node& nail = base.node();
     nail.setLocalRotation({0, 0, kNailTurn[n]});
     nail.setTag("Respawn");
@@ -112,7 +112,7 @@ engine::Vec3 worldPoint(engine::Vec2 handPoint, engine::Vec3 at, float scale) {
     return {kHolderAt.x + kHolderScale * at.x + s * handPoint.x, kHolderAt.y + kHolderScale * at.y + s * handPoint.y, 0};
 }
 
-engine::Vec2 nailPoint(int n) { return kNails[n]; }
+engine::Vec2 nailPoint(int n) { return kNailAt[n]; }
 
 const std::vector<engine::Vec2>& washPoints() {
     static const std::vector<engine::Vec2> points = {
@@ -155,7 +155,7 @@ engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl)
         level.nails.push_back(addNail(w, hand, n));
         // The close-up: nail n upright at kCloseUpNail, kCloseUpScale big.
         float turn = -kNailTurn[n];
-        engine::Vec2 offset = rotated(kNails[n] * kCloseUpScale, turn);
+        engine::Vec2 offset = rotated(kNailAt[n] * kCloseUpScale, turn);
         engine::Vec3 palm{kCloseUpNail.x - offset.x, kCloseUpNail.y - offset.y, 0};
         level.handPos.push_back({(palm.x - kHolderAt.x) / kHolderScale, (palm.y - kHolderAt.y) / kHolderScale, 0});
         float local = kCloseUpScale / kHolderScale;

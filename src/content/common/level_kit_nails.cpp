@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/common/level_kit.h"
+#include "content/common/sorting_order.h"
 #include "content/common/level_kit_board.h"
 #include "content/common/level_kit_hand.h"
 #include "content/common/level_kit_tools.h"

@@ -29,7 +29,7 @@ struct WorkArea {
     float maskRadius;
 };
 
-void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area, const char* water) {
+void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area, const char* waterPicture) {
     CoverageLayerDef foam{.name = "foam", .picture = "spa_foam", .at = area.at, .pictureSize = area.size,
                            .order = level_order::kFoam, .points = area.points, .maskRadius = area.maskRadius};
     level.foam = addCoverageLayer(w, foam);
@@ -39,7 +39,7 @@ void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area, 
     cream.order = level_order::kFoam + 1;
     level.foam2 = addCoverageLayer(w, cream);
 
-    engine::Sprite& water = addSpriteNode(w, nullptr, "waterDrops", water, area.at, area.size, level_order::kWater);
+    engine::Sprite& water = addSpriteNode(w, nullptr, "waterDrops", waterPicture, area.at, area.size, level_order::kWater);
     water.colour.a = 0;
     level.waterDrops = water.node();
 
@@ -145,7 +145,7 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& gi
     // Foam and drops on the hand as it lies in the spa's pose.
     std::vector<engine::Vec2> points;
     for (engine::Vec2 p : hand::washPoints()) points.push_back(hand::worldPoint(p, hand::kSpaAt, hand::kSpaScale).xy());
-    engine::Vec3 middle = hand::worldPoint({0, 0, 0}, hand::kSpaAt, hand::kSpaScale);
+    engine::Vec3 middle = hand::worldPoint({0, 0}, hand::kSpaAt, hand::kSpaScale);
     for (engine::Vec2& p : points) p = p - middle.xy();
     float size = hand::worldPoint({1, 0}, hand::kSpaAt, hand::kSpaScale).x - middle.x;
     addFoamLayers(w, level, {middle, engine::Vec2{4.6f, 6.2f} * size, points, 0.45f}, "spa_hand_water");
