@@ -371,11 +371,20 @@ TEST_F(Nails, BadNamesAreReportedAndSkipped) {
     ASSERT_EQ(faults().size(), 1u);
     EXPECT_NE(faults()[0].find("nails[7]"), std::string::npos) << faults()[0];
 
+    std::vector<std::string> stickers = level().nailTexture3;
+    level().nailTexture3.resize(2);  // shorter than the sticker grid it re-skins
+    tapMarker(*decoSet, 1);
+    ASSERT_EQ(faults().size(), 2u);
+    EXPECT_NE(faults()[1].find("nailTexture3"), std::string::npos) << faults()[1];
+    EXPECT_TRUE(decoSet->activeInTree());
+    EXPECT_EQ(level().polishCount, 0);
+    level().nailTexture3 = stickers;
+
     tapMarker(*decoSet, 1);
     ASSERT_TRUE(boardIn());
     tab(4).setName("9");
     play.tap(level().gridBtns->findChild("9")->position());
-    EXPECT_EQ(faults().size(), 2u);
+    EXPECT_EQ(faults().size(), 3u);
     EXPECT_EQ(level().btnSelected, 0) << "nothing opened";
     EXPECT_FALSE(level().circle1->active());
 }
