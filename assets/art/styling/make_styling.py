@@ -162,6 +162,13 @@ for i, c in enumerate(SCARF):
           f'  <rect x="186" y="210" width="38" height="10" rx="5" fill="#FFFFFF" opacity="0.5"/>\n'
           f'  <path d="M40 62 Q150 116 260 62" stroke="#FFFFFF" stroke-width="8" fill="none" opacity="0.4"/>\n')
 
+for i, c in enumerate(SCARF[:3]):
+    write(f"dr_watch_{i}", 80, 112, 80, 112,
+          f'  <rect x="24" y="4" width="32" height="104" rx="12" fill="{c}"/>\n'
+          f'  <circle cx="40" cy="56" r="28" fill="#FFD54F"/>\n'
+          f'  <circle cx="40" cy="56" r="22" fill="#FFFFFF"/>\n'
+          f'  <path d="M40 56 L40 40 M40 56 L52 60" stroke="#5B4B8A" stroke-width="4" stroke-linecap="round"/>\n')
+
 # Face care: tweezers, the stray brow hairs, the nose strip, the blackheads.
 write("fc_tweezers", 48, 200, 48, 200,
       '  <path d="M18 6 L10 190 Q10 196 16 196 L22 196 L24 8 Z" fill="#B0BEC5"/>\n'
