@@ -1,5 +1,6 @@
 #include "content/common/level_kit_face_care.h"
 
+#include "content/common/grid_sequence.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/sorting_order.h"
 #include "content/common/ui_parts.h"
@@ -67,6 +68,24 @@ void addStrip(engine::World& w, game::level3& level, engine::Node& tray, const L
     level.blackHeads = spots.node();
 }
 
+// Seven grids of pieces to look at; their ticks lead from one to the next.
+void addDressGrids(engine::World& w, game::level3& level) {
+    const std::vector<std::vector<std::string>> grids = {
+        {"dress", "dr_kimono", "dr_blouse"}, {"shoes", "dr_sandal", "dr_boot"}, {"hat", "dr_cap", "crown"},
+        {"dr_earring_0", "dr_earring_1", "gem"}, {"dr_glasses", "dr_sunglasses", "dr_goggles"},
+        {"dr_scarf", "dr_beads", "ribbon"}, {"dr_watch", "dr_watch_0", "handbag"}};
+    for (size_t k = 0; k < grids.size(); ++k)
+        level.DecoGrid.push_back(addSequenceGrid(w, level, {.number = int(k),
+                                                             .rest = kFaceCareGridRest,
+                                                             .items = grids[k],
+                                                             .pictureName = "item",
+                                                             .tick = "tickBtnDPress",
+                                                             .onTick = &game::level3::tickBtnDPress}));
+    engine::Node& rest = w.createNode("pos");
+    rest.setLocalPosition(kFaceCareGridRest);
+    level.pos = rest;
+}
+
 }  // namespace
 
 void addFaceCare(engine::World& w, LevelKit& kit, const LevelLayout& layout) {
@@ -76,6 +95,7 @@ void addFaceCare(engine::World& w, LevelKit& kit, const LevelLayout& layout) {
     addTweezers(w, level, tray);
     addEyebrows(w, level, layout);
     addStrip(w, level, tray, layout);
+    addDressGrids(w, level);
 }
 
 }  // namespace content

@@ -12,6 +12,8 @@ namespace content {
 // Where the tray rests (world); the strip waits on it at kStripX until the tray slides left.
 inline constexpr engine::Vec3 kFaceCareTrayRest{0, -7.7f, 0};
 inline constexpr float kStripX = 8.04f;
+// Where the dress grid in view rests (world), once the tray has gone.
+inline constexpr engine::Vec3 kFaceCareGridRest{0, -6.2f, 0};
 
 void addFaceCare(engine::World& w, LevelKit& kit, const LevelLayout& layout);
 

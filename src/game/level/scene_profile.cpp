@@ -50,8 +50,11 @@ std::vector<SceneProfile> rows() {
     return {
         level1,
         level2,
-        {.scene = "level3", .opening = Opening::FirstGrid, .sets = {"DecoGrid"}},
-        {.scene = "level4", .opening = Opening::DecorationBoard},
+        {.scene = "level3",
+         .opening = Opening::FirstGrid,
+         .sets = {"DecoGrid", "pos", "circle2", "makeupParticle", "clickEffect"},
+         .makeUp = true},
+        {.scene = "level4", .opening = Opening::DecorationBoard, .dressUp = true},
         {.scene = "level5",
          .sets = washingAnd({"hand"}),
          .washing = true,

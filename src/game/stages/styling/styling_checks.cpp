@@ -130,6 +130,7 @@ void checkWayOut(engine::SceneReport& r, engine::World& w, const LevelCore& leve
 }  // namespace
 
 void StylingStages::partCheck(engine::SceneReport& r) {
+    itemGridCheck(r);
     if (!profile().styling) return;
     engine::World& w = world();
     stage::needChildren(r, table, "table", kPages, "the styling table's eight pages");
