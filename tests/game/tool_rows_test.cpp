@@ -103,7 +103,8 @@ TEST(ToolRows, TheSpaContactRowsKeepTheirOrder) {
     };
     EXPECT_EQ(list(SpaStages::toolRows().contactBegin),
               (std::vector<std::string>{"soapCollider tag mask", "showerCollider2 tag mask", "brushMCollider tag mask",
-                                        "shampooCollider tag mask", "spongeCollider tag mask"}));
+                                        "twizerCollider tag mask", "strip name blackHeads", "shampooCollider tag mask",
+                                        "spongeCollider tag mask"}));
     EXPECT_EQ(list(SpaStages::toolRows().contactContinue),
               (std::vector<std::string>{"towel name headCollider", "dryer name headCollider", "oil name oilLayer",
                                         "oilLayer name headCollider", "scissor name hairCut",

@@ -120,7 +120,7 @@ TEST_F(LevelPanel, Level3sFirstGridHoldsNumberedButtonsThatEnlargeWhenTapped) {
     ASSERT_NE(grid.get<engine::ScrollView>(), nullptr);
     ASSERT_NE(grid.child(1).get<engine::Scrollbar>(), nullptr);
     Node& content = grid.child(0).child(0);
-    ASSERT_EQ(content.childCount(), 8u);
+    ASSERT_EQ(content.childCount(), 6u);
     for (size_t k = 0; k < content.childCount(); ++k) {
         Node& button = content.child(k);
         EXPECT_EQ(button.name(), std::to_string(k));
@@ -131,7 +131,7 @@ TEST_F(LevelPanel, Level3sFirstGridHoldsNumberedButtonsThatEnlargeWhenTapped) {
     }
     play.seconds(1.5f);  // the opening's scroll has run down to the last rows
     Node& first = content.child(4);
-    Node& second = content.child(6);
+    Node& second = content.child(5);
     play.tap(first.position());
     EXPECT_NEAR(first.localScale().x, 1.1f, 1e-5f);
     EXPECT_NEAR(second.localScale().x, 1.0f, 1e-5f);

@@ -18,15 +18,14 @@ void bindLevel(engine::Button& button, game::level3& level, const char* method, 
 
 engine::Node& addSequenceGrid(engine::World& w, game::level3& level, const SequenceGrid& def) {
     ItemGrid grid{.name = "grid" + std::to_string(def.number),
-                  .at = def.rest + (def.inView ? engine::Vec3{} : engine::Vec3{20, 0, 0}),
+                  .at = def.rest + (def.atRest ? engine::Vec3{} : engine::Vec3{20, 0, 0}),
                   .items = def.items,
                   .bind = def.bind,
                   .pictureName = def.pictureName,
                   .size = kPanel,
                   .cell = {2.4f, 2.3f},
                   .card = {2.1f, 2.1f},
-                  .picture = {1.5f, 1.5f},
-                  .active = def.inView};
+                  .picture = {1.5f, 1.5f}};
     engine::Node& panel = addItemGrid(w, nullptr, grid).node();
     // Inside the viewport, below the two rows of items, so the panel's view lets it be pressed.
     engine::Button& tick = addButton(w, &panel, "tick", "icon_check", {2.9f, -2.35f, 0}, {1.2f, 1.2f});

@@ -1,6 +1,7 @@
 // A grid of the item-grid sequence: an item grid narrow enough to leave the view when
-// its tick sends it 10 units right, with a tick on its lower edge. The grid in view
-// rests at `rest`; the others wait inactive 20 units to its right.
+// its tick sends it 10 units right, with a tick on its lower edge. Every grid starts
+// inactive: the first one of a sequence at `rest`, where the level's opening shows it,
+// the others 20 units to its right.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,7 @@ struct SequenceGrid {
     std::function<void(engine::Button&, int)> bind = {};
     const char* tick;                  // the tick's handler on level3
     void (game::level3::*onTick)();
-    bool inView = false;               // grid 0 of a level that opens on it
+    bool atRest = false;               // grid 0 of a level that opens on it
 };
 
 engine::Node& addSequenceGrid(engine::World& w, game::level3& level, const SequenceGrid& def);

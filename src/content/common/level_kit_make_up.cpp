@@ -110,7 +110,7 @@ engine::Node& addMakeUpGrid(engine::World& w, game::level3& level, int k, const 
                                       .bind = [&](engine::Button& b, int) { bindLevel(b, level, handler, choose); },
                                       .tick = "tickBtnMPress",
                                       .onTick = &game::level3::tickBtnMPress,
-                                      .inView = k == 0});
+                                      .atRest = k == 0});
 }
 
 }  // namespace
