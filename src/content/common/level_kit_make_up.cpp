@@ -48,7 +48,7 @@ const Category kCategories[] = {
     {"eyeliner", {0, 0.22f}, {2.0f, 0.5f}, {{-0.85f, 0}, {-0.4f, 0.05f}, {0.4f, 0.05f}, {0.85f, 0}}, "mk_pencil_0",
      {0.4f, 1.6f}},
     {"lensGlint", {0, 0.05f}, {2.2f, 0.8f}, {{-0.62f, 0}, {0.62f, 0}}, "mk_lensCase", {1.1f, 0.8f}},
-    {"accessory", {0, 0}, {4.6f, 6.0f}, {{1.0f, -0.4f}, {1.1f, -0.55f}, {-1.4f, 1.9f}, {0, 2.5f}, {1.4f, 1.9f}},
+    {"accessory", {0, 0}, {4.6f, 6.0f}, {{0.9f, -0.35f}, {1.15f, -0.6f}, {-1.4f, 1.9f}, {0, 2.5f}, {1.4f, 1.9f}},
      "mk_stickerIcon_0", {1.2f, 1.2f}},
 };
 
@@ -71,7 +71,7 @@ engine::Node& addFaceLayer(engine::World& w, const LevelLayout& layout, int k) {
                          .pictureSize = c.size * s,
                          .order = kPreviewOrder + k,
                          .points = placed(c.points, s),
-                         .pointRadius = 0.3f,
+                         .pointRadius = 0.12f,  // a brush's tip finds one point at a time
                          .maskRadius = 0.45f * s};
     engine::Node& layer = addCoverageLayer(w, def);
     // The applied make-up: off until a category completes.
@@ -93,7 +93,7 @@ engine::Node& addFaceLayer(engine::World& w, const LevelLayout& layout, int k) {
 engine::Node& addBrush(engine::World& w, engine::Node& slot, int k) {
     const Category& c = kCategories[k];
     engine::Node& brush = addTool(w, slot, {.name = "brush", .picture = c.brush, .size = c.brushSize});
-    addContactCollider(w, brush, "brushCollider", {0.5f, 0.5f});
+    addContactCollider(w, brush, "brushCollider", {0.3f, 0.3f});
     // The working tip is its top end.
     brush.child(0).setLocalPosition({0, c.brushSize.y * 0.4f, 0});
     brush.setLocalPosition({-20, 0, 0});
