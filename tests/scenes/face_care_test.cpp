@@ -174,4 +174,38 @@ TEST_F(FaceCare, OneStripContactRunsThePullingOffOnce) {
     EXPECT_EQ(l.group1->localPosition(), Vec3(-15, 0, 0));
 }
 
+// The end of the strip's sequence opens dress grid 0; each dress tick brings the next,
+// the tick of grid 6 raises the level-up, and a double tap still advances one grid.
+TEST_F(FaceCare, TheStripOpensTheSevenDressGrids) {
+    plucked();
+    ASSERT_TRUE(waitForPulse("strip"));
+    game::level3& l = level();
+    play.press(l.strip->position());
+    play.frames();
+    play.moveTo(l.blackHeads->position());
+    play.frames(3);
+    play.release(l.blackHeads->position());
+    ASSERT_TRUE(test::playUntil(play, [&] { return l.DecoGrid.at(0)->activeInTree(); }, 10));
+    EXPECT_EQ(l.GridNumber, 0);
+    auto tickOf = [&](int k) { return l.DecoGrid.at(size_t(k))->findChild("tick")->position(); };
+    play.seconds(1.5f);
+    Vec3 first = tickOf(0);
+    play.tap(first);
+    play.tap(first);
+    play.seconds(1.5f);
+    EXPECT_EQ(l.GridNumber, 1) << "a double tap advances one grid";
+    for (int k = 1; k < 7; ++k) {
+        EXPECT_TRUE(l.DecoGrid.at(size_t(k))->activeInTree()) << "grid " << k;
+        EXPECT_FALSE(l.levelUp->active());
+        play.tap(tickOf(k));
+        play.seconds(1.5f);
+    }
+    EXPECT_TRUE(l.levelUp->active());
+    EXPECT_EQ(l.GridNumber, 7);
+    l.tickBtnDPress();
+    play.seconds(1.5f);
+    EXPECT_EQ(l.GridNumber, 7) << "after the last grid a tick changes nothing";
+    for (const std::string& line : world.log().all()) EXPECT_EQ(line.find("scene fault"), std::string::npos) << line;
+}
+
 }  // namespace

@@ -10,20 +10,21 @@
 
 namespace game {
 
-const std::vector<std::string>* StylingStages::slotSprites(std::string_view slot) const {
+StylingStages::SlotPictures StylingStages::slotSprites(std::string_view slot) const {
     struct Row {
         std::string_view slot;
         std::vector<std::string> StylingStages::*sprites;
+        const char* field;
     };
     static constexpr Row kRows[] = {
-        {"cap", &StylingStages::decSprites1},      {"dress", &StylingStages::decSprites2},
-        {"earRing", &StylingStages::decSprites3},  {"glasses", &StylingStages::decSprites4},
-        {"mufler", &StylingStages::decSprites5},   {"necklace", &StylingStages::decSprites6},
-        {"shoes", &StylingStages::decSprites7},    {"watch", &StylingStages::decSprites8},
+        {"cap", &StylingStages::decSprites1, "decSprites1"},      {"dress", &StylingStages::decSprites2, "decSprites2"},
+        {"earRing", &StylingStages::decSprites3, "decSprites3"},  {"glasses", &StylingStages::decSprites4, "decSprites4"},
+        {"mufler", &StylingStages::decSprites5, "decSprites5"},   {"necklace", &StylingStages::decSprites6, "decSprites6"},
+        {"shoes", &StylingStages::decSprites7, "decSprites7"},    {"watch", &StylingStages::decSprites8, "decSprites8"},
     };
     for (const Row& row : kRows)
-        if (row.slot == slot) return &(this->*row.sprites);
-    return nullptr;
+        if (row.slot == slot) return {&(this->*row.sprites), row.field};
+    return {};
 }
 
 void StylingStages::ApplyDress(engine::Node& obj, engine::Node& collision) {
@@ -32,8 +33,8 @@ void StylingStages::ApplyDress(engine::Node& obj, engine::Node& collision) {
     worn.setEnabled(true);
     world().tweens().punchScale(collision, {1.1f, 1.1f, 1}, {.duration = 0.5f});
     // A slot outside the table keeps the picture it has.
-    if (const auto* sprites = slotSprites(collision.name()))
-        worn.picture = engine::at(*sprites, decoNUmber, collision.name().c_str());
+    if (SlotPictures pictures = slotSprites(collision.name()); pictures.sprites)
+        worn.picture = engine::at(*pictures.sprites, decoNUmber, pictures.field);
     applyBurstAt(collision.position());
     require<engine::Sprite>(obj).setEnabled(false);
 }

@@ -172,13 +172,12 @@ void StylingStages::dressUpCheck(engine::SceneReport& r) {
             continue;
         }
         if (n->tag() != "tool") continue;
-        const std::vector<std::string>* pictures = n->parent() ? slotSprites(n->parent()->name()) : nullptr;
-        if (!pictures) {
+        SlotPictures pictures = n->parent() ? slotSprites(n->parent()->name()) : SlotPictures{};
+        if (!pictures.sprites) {
             r.fault(*n, "a piece must sit in a content named after its slot");
             continue;
         }
-        if (auto number = parseDecimal(n->name()))
-            checkIndex(r, *n, *number, n->parent()->name().c_str(), pictures->size());
+        if (auto number = parseDecimal(n->name())) checkIndex(r, *n, *number, pictures.field, pictures.sprites->size());
     }
     if (proxies != 1) r.fault(node(), "level4 needs exactly one proxy (tagged \"dummy\", a Drag3 without dragged)");
     engine::Node* girl = CurrentGirl.get();

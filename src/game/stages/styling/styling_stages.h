@@ -116,7 +116,12 @@ private:
     void nextGrid(int lastGrid);
     void markChoice(engine::Node& sel);
     void applyBurstAt(engine::Vec3 at);
-    const std::vector<std::string>* slotSprites(std::string_view slot) const;
+    // The pictures of a dress-up slot, by its name; none for a name outside the table.
+    struct SlotPictures {
+        const std::vector<std::string>* sprites = nullptr;
+        const char* field = nullptr;
+    };
+    SlotPictures slotSprites(std::string_view slot) const;
     void itemGridFields(engine::FieldVisitor& v);
     void itemGridCheck(engine::SceneReport& report);
     void makeUpCheck(engine::SceneReport& report);
