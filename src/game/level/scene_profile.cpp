@@ -54,15 +54,16 @@ std::vector<SceneProfile> rows() {
          .opening = Opening::FirstGrid,
          .sets = {"DecoGrid", "pos", "circle2", "makeupParticle", "clickEffect"},
          .makeUp = true},
-        {.scene = "level4", .opening = Opening::DecorationBoard, .dressUp = true},
+        {.scene = "level4", .opening = Opening::DecorationBoard, .sets = {"gridPos2", "circle2", "clickEffect"}, .dressUp = true},
         {.scene = "level5",
-         .sets = washingAnd({"hand"}),
+         .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect"}),
          .washing = true,
          .handSpa = true,
          .brushRaysOnSlot = true,
          .firstWash = "soapBlink",
          .afterFirstTowel = "brushMBlink",
-         .afterSecondTowel = "nailCuttingWorking"},
+         .afterSecondTowel = "nailCuttingWorking",
+         .nailCare = true},
     };
 }
 

@@ -45,6 +45,8 @@ struct SceneProfile {
     // The item grids' make-up and dress-up.
     bool makeUp = false;   // the make-up grids, their face layers and brushes
     bool dressUp = false;  // pieces are put on the girl, who is framed for each category
+    // The nail family.
+    bool nailCare = false;  // cuts, files and decorates the hand's five nails
 
     // True when the scene must set the core's shared field `field`.
     bool needs(std::string_view field) const;
