@@ -15,9 +15,11 @@ namespace content {
 
 // The girl's face in her full view and in the close view (world), and her size in the
 // full view; the holder is placed so that both of the controller's poses give these.
-inline constexpr engine::Vec3 kDressFullFace{0, 4.8f, 0};
-inline constexpr engine::Vec3 kDressCloseFace{0, 4.4f, 0};
-inline constexpr float kDressFullScale = 0.8f;
+// In full she stands on the tab bar; close up, her cap stays under the banner and her
+// watch above the tab bar.
+inline constexpr engine::Vec3 kDressFullFace{0, 4.33f, 0};
+inline constexpr engine::Vec3 kDressCloseFace{0, 4.14f, 0};
+inline constexpr float kDressFullScale = 0.7f;
 
 // The pieces of a slot's grid, for the board's panel of that slot.
 std::vector<std::string> dressUpPieces(std::string_view slot);
