@@ -32,12 +32,16 @@ constexpr Vec3 kCapSlot{3, 5, 0};
 
 class CountSounds : public engine::AudioBackend {
 public:
-    explicit CountSounds(int& completions) : completions_(completions) {}
-    void play(const engine::Sound& sound) override { completions_ += sound.clip == "complete"; }
+    CountSounds(int& completions, int& voices) : completions_(completions), voices_(voices) {}
+    void play(const engine::Sound& sound) override {
+        completions_ += sound.clip == "complete";
+        voices_ += sound.clip == "voice";
+    }
     void stop(const engine::Sound&) override {}
 
 private:
     int& completions_;
+    int& voices_;
 };
 
 class DressUp : public ::testing::Test, public test::LevelFixture {
@@ -45,7 +49,7 @@ public:
     // A grid with a "dress" content (pieces 0, 1 and "x", not a number) and a "cap"
     // content (piece 0), one proxy, and the girl's holder with the two slots.
     void openSet(const std::string& scene) {
-        world.audio().setBackend(std::make_unique<CountSounds>(completions));
+        world.audio().setBackend(std::make_unique<CountSounds>(completions, voices));
         open(scene, [](engine::World& w, game::level3& l) {
             Node& proxy = w.createNode("dummy");
             proxy.setTag("dummy");
@@ -121,7 +125,7 @@ public:
         test::dragThrough(play, p.position(), path, 3, letGo);
     }
 
-    int completions = 0;
+    int completions = 0, voices = 0;
 };
 
 TEST_F(DressUp, APieceTouchingItsSlotIsPutOnAndTheProxyVanishes) {
@@ -134,6 +138,7 @@ TEST_F(DressUp, APieceTouchingItsSlotIsPutOnAndTheProxyVanishes) {
     EXPECT_EQ(slot("dress").get<engine::Sprite>()->picture, "worn_dress1");
     EXPECT_FALSE(proxy().get<engine::Sprite>()->enabled()) << "the proxy vanishes once the piece is on";
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(voices, 0) << "putting a piece on is quiet";
     EXPECT_NEAR((level().applyEffect->node().position() - kDressSlot).length(), 0, 1e-4);
     play.release(kDressSlot);
     play.frames();
