@@ -90,7 +90,8 @@ void addDressGrids(engine::World& w, game::level3& level) {
 
 void addFaceCare(engine::World& w, LevelKit& kit, const LevelLayout& layout) {
     game::level3& level = kit.level;
-    engine::Node& tray = addToolTray(w, kFaceCareTrayRest, 0, -5.4f, kStripX + 7.0f);
+    // The shelf ends just past the strip, so the tray leaves the view entirely at -15.
+    engine::Node& tray = addToolTray(w, kFaceCareTrayRest, 0, -5.4f, kStripX + 6.6f);
     level.group1 = tray;
     addTweezers(w, level, tray);
     addEyebrows(w, level, layout);
