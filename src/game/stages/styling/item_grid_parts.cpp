@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/effects/particles.h"
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "engine/physics/circle_trigger.h"
@@ -54,13 +53,6 @@ void checkIndex(engine::SceneReport& r, const engine::Node& node, int number, co
 }
 
 }  // namespace
-
-void StylingStages::applyBurstAt(engine::Vec3 at) {
-    int pick = world().random().range(0, int(explosion.size()));
-    applyEffect = *engine::at(explosion, pick, "explosion");
-    applyEffect->node().setPosition(at);
-    applyEffect->play();
-}
 
 void StylingStages::itemGridFields(engine::FieldVisitor& v) {
     const SceneProfile& p = profile();

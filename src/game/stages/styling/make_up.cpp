@@ -3,10 +3,13 @@
 // applies it. Only one category is armed at a time; applied categories stay on the
 // face. The make-up tick ends the category and brings the next grid, after grid 5 the
 // level-up.
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
-#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/shell/button_number.h"
