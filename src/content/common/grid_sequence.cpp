@@ -11,8 +11,8 @@ namespace {
 constexpr engine::Vec2 kPanel{8.4f, 6.4f};  // half its width stays under the tick's 10 units minus half the view
 }
 
-void bindLevel(engine::Button& button, game::level3& level, const char* method, void (game::level3::*handler)()) {
-    engine::Ref<game::level3> target(level);
+void bindLevel(engine::Button& button, game::level3& level, const char* method, void (game::StylingStages::*handler)()) {
+    engine::Ref<game::StylingStages> target(static_cast<game::StylingStages&>(level));
     button.bind(std::string("level3.") + method + "()", [target, handler] { ((*target).*handler)(); });
 }
 

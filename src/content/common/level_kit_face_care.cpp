@@ -80,7 +80,7 @@ void addDressGrids(engine::World& w, game::level3& level) {
                                                              .items = grids[k],
                                                              .pictureName = "item",
                                                              .tick = "tickBtnDPress",
-                                                             .onTick = &game::level3::tickBtnDPress}));
+                                                             .onTick = &game::StylingStages::tickBtnDPress}));
     engine::Node& rest = w.createNode("pos");
     rest.setLocalPosition(kFaceCareGridRest);
     level.pos = rest;

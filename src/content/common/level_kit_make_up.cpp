@@ -102,14 +102,14 @@ engine::Node& addBrush(engine::World& w, engine::Node& slot, int k) {
 
 // A grid of the sequence with its shades, each bound to `handler`.
 engine::Node& addMakeUpGrid(engine::World& w, game::level3& level, int k, const std::vector<std::string>& icons,
-                            const char* handler, void (game::level3::*choose)()) {
+                            const char* handler, void (game::StylingStages::*choose)()) {
     return addSequenceGrid(w, level, {.number = k,
                                       .rest = kMakeUpGridRest,
                                       .items = icons,
                                       .pictureName = std::to_string(k),
                                       .bind = [&](engine::Button& b, int) { bindLevel(b, level, handler, choose); },
                                       .tick = "tickBtnMPress",
-                                      .onTick = &game::level3::tickBtnMPress,
+                                      .onTick = &game::StylingStages::tickBtnMPress,
                                       .atRest = k == 0});
 }
 
@@ -135,7 +135,7 @@ void addMakeUp(engine::World& w, LevelKit& kit, const LevelLayout& layout) {
     for (int k = 0; k < 6; ++k) level.brushesArray.push_back(addBrush(w, slot, k));
     level.lens = kit.girl.findChild("lensG");
 
-    using L = game::level3;
+    using L = game::StylingStages;
     level.DecoGrid.push_back(addMakeUpGrid(w, level, 0, numbered("mk_lipstick_", kShades), "makeUpClick", &L::makeUpClick));
     level.DecoGrid.push_back(addMakeUpGrid(w, level, 1, numbered("mk_shadowPan_", kShades), "makeUpClick", &L::makeUpClick));
     level.DecoGrid.push_back(addMakeUpGrid(w, level, 2, numbered("mk_blushCompact_", kShades), "makeUpClick", &L::makeUpClick));
