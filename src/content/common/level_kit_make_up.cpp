@@ -20,7 +20,7 @@ constexpr int kLensCategory = 4;
 constexpr int kAccessoryCategory = 5;
 constexpr int kPreviewOrder = 24;  // category k draws at kPreviewOrder + k, so its points reveal it alone
 // Where the brushes wait by the face (world); (-20, 0) and (-10, -5) from here are out of view.
-constexpr engine::Vec3 kBrushSlot{3.6f, 1.4f, 0};
+constexpr engine::Vec3 kBrushSlot{3.4f, 1.4f, 0};
 
 std::vector<std::string> numbered(const std::string& stem, int count, int from = 0) {
     std::vector<std::string> out;
@@ -40,16 +40,16 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"lips", {0, -0.85f}, {0.8f, 0.4f}, {{-0.22f, 0}, {0, 0.02f}, {0.22f, 0}}, "mk_brushLip", {0.5f, 2.0f}},
+    {"lips", {0, -0.85f}, {0.8f, 0.4f}, {{-0.22f, 0}, {0, 0.02f}, {0.22f, 0}}, "mk_brushLip", {0.65f, 2.6f}},
     {"eyeShadow", {0, 0.3f}, {2.0f, 0.6f}, {{-0.8f, 0}, {-0.45f, 0.05f}, {0.45f, 0.05f}, {0.8f, 0}}, "mk_brushShadow",
-     {0.6f, 2.0f}},
+     {0.75f, 2.6f}},
     {"blush", {0, -0.45f}, {2.6f, 0.6f}, {{-1.05f, 0}, {-0.8f, 0}, {0.8f, 0}, {1.05f, 0}}, "mk_brushBlush",
-     {0.8f, 2.0f}},
+     {1.0f, 2.5f}},
     {"eyeliner", {0, 0.22f}, {2.0f, 0.5f}, {{-0.85f, 0}, {-0.4f, 0.05f}, {0.4f, 0.05f}, {0.85f, 0}}, "mk_pencil_0",
-     {0.4f, 1.6f}},
-    {"lensGlint", {0, 0.05f}, {2.2f, 0.8f}, {{-0.62f, 0}, {0.62f, 0}}, "mk_lensCase", {1.1f, 0.8f}},
+     {0.5f, 2.0f}},
+    {"lensGlint", {0, 0.05f}, {2.2f, 0.8f}, {{-0.62f, 0}, {0.62f, 0}}, "mk_lensCase", {1.4f, 1.0f}},
     {"accessory", {0, 0}, {4.6f, 6.0f}, {{0.9f, -0.35f}, {1.15f, -0.6f}, {-1.4f, 1.9f}, {0, 2.5f}, {1.4f, 1.9f}},
-     "mk_stickerIcon_0", {1.2f, 1.2f}},
+     "mk_stickerIcon_0", {1.5f, 1.5f}},
 };
 
 // The shade icons of each grid and the pictures they put on (decSprites1..8).
