@@ -30,6 +30,8 @@ arpeggio() {
 
 # Buttons: a soft wooden pop.
 fx click.wav synth 0.07 sine 900-500 fade 0 0.07 0.06 gain -3
+# A dress-up item picked up: a quick rising pop.
+fx pick.wav synth 0.12 sine 500-1200 fade 0 0.12 0.08 gain -4
 # A stage is done: a bright three-note chime.
 arpeggio "$tmp/chime.wav" 0.09 0.6 sine E5 G#5 B5 E6
 sox "$tmp/chime.wav" complete.wav reverb 30 gain -n -3

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/scroll_view.h"
 #include "support/probe.h"
 
 using engine::Node;
@@ -128,4 +129,54 @@ TEST(Pointer, ButtonsTakeThePressFirstAndBecomeTheSelection) {
     w.runFrame(kFrame);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(w.pointer().selected(), &bn);
+}
+
+// An item in a scrolling grid that is picked up and dragged: a UI button whose object
+// also carries a trigger and a behaviour. With the view's scrolling switched off the
+// item's own press, drags and release arrive and the grid stays put; with it on, the
+// same gesture scrolls the grid as well.
+TEST(Pointer, UiElementsWithTriggersAndBehavioursGetTheGestureToo) {
+    for (bool vertical : {false, true}) {
+        World w;
+        Journal j;
+        Node& view = w.createNode("grid");
+        auto& sv = view.add<engine::ScrollView>();
+        sv.size = {4, 4};
+        sv.contentHeight = 10;
+        sv.vertical = vertical;
+        Node& content = w.createNode("content", &view);
+        sv.content = content.id();
+        Node& item = w.createNode("item", &content);
+        item.add<engine::Button>().size = {2, 2};
+        item.add<engine::BoxTrigger>().size = {2, 2};
+        item.add<Probe>(j);
+        Node& plain = w.createNode("plain", &content);  // a UI button with a trigger but nothing to tell
+        plain.setLocalPosition({0, -1.5f, 0});
+        plain.add<engine::Button>().size = {1, 1};
+        plain.add<engine::BoxTrigger>().size = {1, 1};
+        pressable(w, j, "world", {0, 0.5f, 0}, 100);  // a world trigger under the grid: never pressed
+        w.runFrame(kFrame);
+        j.clear();
+
+        pointer(w, PointerPhase::Down, 0, 0.5f);
+        w.runFrame(kFrame);
+        EXPECT_EQ(j, (Journal{"item press"}));
+        EXPECT_EQ(w.pointer().selected(), &item);
+        for (int i = 1; i <= 3; ++i) {
+            pointer(w, PointerPhase::Move, 0, 0.5f + float(i));
+            w.runFrame(kFrame);
+        }
+        pointer(w, PointerPhase::Up, 0, 3.5f);
+        w.runFrame(kFrame);
+        EXPECT_EQ(j, (Journal{"item press", "item release"}));
+        EXPECT_EQ(item.get<Probe>()->drags, 3);
+        EXPECT_EQ(content.localPosition().y != 0, vertical) << "vertical " << vertical;
+
+        // A press on a UI element with nothing to tell stays with the UI alone.
+        j.clear();
+        pointer(w, PointerPhase::Down, 0, -1.5f);
+        pointer(w, PointerPhase::Up, 0, -1.5f);
+        w.runFrame(kFrame);
+        EXPECT_TRUE(j.empty());
+    }
 }

@@ -63,6 +63,8 @@ TEST(ToolRows, TheSpaPressRowsKeepTheirColumnsAndOrder) {
         {"oil", On, true, 0.6f, -16.0f, true, s(1.1f)},
         {"oilLayer", Off, false, 0, {}, true},
         {"steamer", Keep, false, 0, {}, false, {}, {}, false, true},
+        {"twizer", On, false, 0, {}, true, s(0.7f), {}, false, true},
+        {"strip", On, true, 0.6f, -16.0f, true, s(1.2f)},
         {"shampoo", On, true, 0.6f, -16.0f, true, s(1.1f)},
         {"sponge", On, true, 0.6f, -16.0f, true},
         {"scissor", On, true, 2.0f, -16.0f, true, s(1.1f)},
@@ -84,6 +86,8 @@ TEST(ToolRows, TheSpaReleaseRowsKeepTheirColumnsAndOrder) {
         {"oil", Off, false, 0, {}, true, s(1), {}, true, true},
         {"oilLayer", On, false, 0, {}, true, {}, {}, false, true},
         {"steamer", Keep, false, 0, {}, false, {}, {}, false, true},
+        {"twizer", Off, false, 0, {}, true, s(0.6f), {}, true, true},
+        {"strip", Off, false, 0, {}, true, s(1), {}, true, false},
         {"shampoo", Off, false, 0, {}, true, s(0.35f), {}, true, true},
         {"sponge", Off, false, 0, {}, true, {}, {}, true, true},
         {"scissor", Off, false, 0, {}, true, s(1), {}, true, true},
@@ -103,7 +107,8 @@ TEST(ToolRows, TheSpaContactRowsKeepTheirOrder) {
     };
     EXPECT_EQ(list(SpaStages::toolRows().contactBegin),
               (std::vector<std::string>{"soapCollider tag mask", "showerCollider2 tag mask", "brushMCollider tag mask",
-                                        "shampooCollider tag mask", "spongeCollider tag mask"}));
+                                        "twizerCollider tag mask", "strip name blackHeads", "shampooCollider tag mask",
+                                        "spongeCollider tag mask"}));
     EXPECT_EQ(list(SpaStages::toolRows().contactContinue),
               (std::vector<std::string>{"towel name headCollider", "dryer name headCollider", "oil name oilLayer",
                                         "oilLayer name headCollider", "scissor name hairCut",

@@ -79,6 +79,39 @@ TEST(Autoplay, PlaysTheNailsOfTheHandSpaToTheLevelUp) {
     EXPECT_NE(lines.back().find("done: the level-up panel is shown"), std::string::npos) << r.out;
 }
 
+// Through input alone: in each make-up grid a shade (a lens in the lens grid) before
+// the tick, the brush dragged over what the shade armed, won at the level-up panel.
+TEST(Autoplay, PlaysTheMakeUpGridsToTheLevelUp) {
+    test::TempDir data;
+    test::RunResult r = test::run({SALON_BINARY, "--autoplay", "level3", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    auto lines = r.lines();
+    auto count = [&](const std::string& part) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("[level3.makeUpClick()]"), 5) << r.out;
+    EXPECT_EQ(count("[level3.LensApply()]"), 1) << r.out;
+    EXPECT_EQ(count("[level3.tickBtnMPress()]"), 6) << r.out;
+    EXPECT_EQ(count("level3: drag brushSlot/"), 5) << r.out;
+    EXPECT_NE(lines.back().find("done: the level-up panel is shown"), std::string::npos) << r.out;
+}
+
+// Every tab opened, a piece carried onto each of the eight slots, then the level's own
+// next button, won when "level5" has loaded.
+TEST(Autoplay, DressesEverySlotThenGoesOn) {
+    test::TempDir data;
+    test::RunResult r = test::run({SALON_BINARY, "--autoplay", "level4", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    auto lines = r.lines();
+    auto count = [&](const std::string& part) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count(" on -> "), 8) << r.out;
+    EXPECT_EQ(count("did not go on"), 0) << r.out;
+    EXPECT_EQ(count("[level3.nextlevel(\"level5\")] -> scene level5"), 1) << r.out;
+    EXPECT_NE(lines.back().find("done: every slot is dressed and level5 has loaded"), std::string::npos) << r.out;
+}
+
 // The step lines without their times.
 std::vector<std::string> steps(const std::vector<std::string>& lines) {
     std::vector<std::string> out;

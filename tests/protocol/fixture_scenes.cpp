@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
 #include "game/motion/scale_helper2.h"
+#include "protocol/face_care_fixture.h"
 
 namespace test {
 
@@ -254,6 +255,7 @@ void registerFixtureScenes(engine::SceneRegistry& registry) {
     registry.add("fixtureStuck", [](engine::World& w) { buildPlay(w, false); });
     registry.add("fixtureMarker", buildMarker);
     registry.add("fixtureFaulty", buildFaulty);
+    registerFaceCareFixture(registry);
 }
 
 }  // namespace test

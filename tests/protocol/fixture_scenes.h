@@ -9,7 +9,8 @@
 //                 whose tap shows "levelUp";
 //   fixtureStuck  the same tool, but its points can never be covered;
 //   fixtureMarker a pulsing star that shows "levelUp" when tapped;
-//   fixtureFaulty faults planted for the scene checker.
+//   fixtureFaulty faults planted for the scene checker;
+//   fixtureFaceCare the face-care set on a level no level plays (face_care_fixture.h).
 #pragma once
 
 #include "engine/scene/scene_registry.h"

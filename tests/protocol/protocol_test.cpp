@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/automation_child.h"
+#include "protocol/face_care_fixture.h"
 
 namespace {
 
@@ -270,3 +271,26 @@ TEST(Protocol, TheGameWritesNothingButAnswersOnStdout) {
 }
 
 }  // namespace
+
+// The face-care fixture is served like any scene: nothing starts on its own, and a
+// client starts its first stage by name, which arms the tweezers.
+TEST(Protocol, TheFaceCareFixtureStartsByName) {
+    AutomationChild session(test::fixtureChild({"--automation", "--scene", test::kFaceCareScene}));
+    const std::string tweezers = "toolTray/group1/slotTweezers/twizer";
+    auto pulsing = [&] {
+        json got = session.send(json{{"cmd", "get"}, {"path", tweezers}}.dump());
+        for (const json& c : got["components"])
+            if (c["type"] == "ScaleHelper2") return c["enabled"].get<bool>();
+        ADD_FAILURE() << "the tweezers have no pulse: " << got.dump();
+        return false;
+    };
+    session.send(json{{"cmd", "step"}, {"seconds", 1.5}}.dump());
+    EXPECT_FALSE(pulsing()) << "no level starts face care";
+    json started = session.send(
+        json{{"cmd", "start"}, {"path", "LevelController"}, {"component", "level3"}, {"routine", "twizzerBlink"}}.dump());
+    EXPECT_EQ(started["ok"], true) << started.dump();
+    session.send(json{{"cmd", "step"}, {"seconds", 1.1}}.dump());
+    EXPECT_TRUE(pulsing());
+    session.send(json{{"cmd", "quit"}}.dump());
+    EXPECT_EQ(session.process().wait(), 0);
+}

@@ -9,6 +9,7 @@
 #include "app/check/scene_check.h"
 #include "app/game.h"
 #include "content/common/level_kit.h"
+#include "content/common/level_kit_dress_up.h"
 #include "content/scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "engine/core/world.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/stages/level3.h"
+#include "game/stages/styling/drag3.h"
+#include "protocol/face_care_fixture.h"
 #include "support/level_play.h"
 
 namespace {
@@ -52,6 +55,53 @@ TEST(LevelScenes, TheChecksFindAMisnamedColliderAndAnUntaggedPoint) {
     };
     EXPECT_TRUE(has("must be named \"showerCollider2\"")) << testing::PrintToString(faults);
     EXPECT_TRUE(has("point3: a coverage point must be tagged \"mask\"")) << testing::PrintToString(faults);
+}
+
+// Make-up and dress-up faults the checker finds before a child does: a shade in the
+// wrong grid, a shade past its pictures, a grid without its tick or scroll bar; a piece
+// outside its slot's pictures, a second proxy, a slot gone from the girl.
+TEST(LevelScenes, TheChecksFindTheItemGridsFaults) {
+    app::Game game(quietOptions());
+    game.world().scenes().add("level3", [](engine::World& w) {
+        content::buildLevel3(w);
+        game::level3& l = *w.find(content::kControllerName)->get<game::level3>();
+        l.DecoGrid[1]->child(0).child(0).child(2).child(0).setName("3");
+        l.decSprites3.resize(4);
+        l.DecoGrid[5]->findChild("tick")->get<engine::Button>()->handlers.clear();
+        w.destroy(*l.DecoGrid[3]->child(1).get<engine::Scrollbar>());
+    });
+    game.world().scenes().add("level4", [](engine::World& w) {
+        content::buildLevel4(w);
+        game::level3& l = *w.find(content::kControllerName)->get<game::level3>();
+        l.decSprites7.resize(2);
+        engine::Node& extra = w.createNode("dummy");
+        extra.setTag("dummy");
+        extra.add<game::Drag3>();
+        w.find("girlStage/CurrentGirl/girl/watch")->setName("bracelet");
+    });
+    struct Case {
+        const char* scene;
+        std::vector<std::string> fragments;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"level3",
+              {"grid1/viewport/content/2/3: a shade's child 0 must be named by its grid's index", "grid2/viewport/content/4: number 4 is outside decSprites3",
+               "grid5: this grid has no tick", "grid3 has no scroll bar on child 1"}},
+             {"level4",
+              {"shoes/2: number 2 is outside decSprites7", "exactly one proxy", "the girl needs her slot \"watch\""}}}) {
+        std::vector<std::string> faults = app::check::checkScene(game, c.scene);
+        for (const std::string& fragment : c.fragments) {
+            bool found = false;
+            for (const std::string& f : faults) found = found || f.find(fragment) != std::string::npos;
+            EXPECT_TRUE(found) << c.scene << ": " << fragment << " in " << testing::PrintToString(faults);
+        }
+    }
+}
+
+TEST(LevelScenes, TheFaceCareFixturePassesTheChecks) {
+    app::Game game(quietOptions());
+    test::registerFaceCareFixture(game.world().scenes());
+    EXPECT_EQ(app::check::checkScene(game, test::kFaceCareScene), std::vector<std::string>{});
 }
 
 class LevelPanel : public ::testing::Test {
@@ -120,7 +170,7 @@ TEST_F(LevelPanel, Level3sFirstGridHoldsNumberedButtonsThatEnlargeWhenTapped) {
     ASSERT_NE(grid.get<engine::ScrollView>(), nullptr);
     ASSERT_NE(grid.child(1).get<engine::Scrollbar>(), nullptr);
     Node& content = grid.child(0).child(0);
-    ASSERT_EQ(content.childCount(), 8u);
+    ASSERT_EQ(content.childCount(), 6u);
     for (size_t k = 0; k < content.childCount(); ++k) {
         Node& button = content.child(k);
         EXPECT_EQ(button.name(), std::to_string(k));
@@ -131,7 +181,7 @@ TEST_F(LevelPanel, Level3sFirstGridHoldsNumberedButtonsThatEnlargeWhenTapped) {
     }
     play.seconds(1.5f);  // the opening's scroll has run down to the last rows
     Node& first = content.child(4);
-    Node& second = content.child(6);
+    Node& second = content.child(5);
     play.tap(first.position());
     EXPECT_NEAR(first.localScale().x, 1.1f, 1e-5f);
     EXPECT_NEAR(second.localScale().x, 1.0f, 1e-5f);
@@ -142,10 +192,21 @@ TEST_F(LevelPanel, Level3sFirstGridHoldsNumberedButtonsThatEnlargeWhenTapped) {
     EXPECT_NEAR(second.localScale().x, 1.1f, 1e-5f) << "the same choice again changes nothing";
 }
 
+// The girl stands in her holder, in her full view; the close view the pieces frame
+// keeps her face in the middle too.
 TEST_F(LevelPanel, Level4OpensWithItsGirlAndPanel) {
     ASSERT_TRUE(world.loadSceneNow("level4"));
     play.seconds(0.5f);
-    EXPECT_NE(world.find("girl"), nullptr);
+    Node* girl = world.find("girlStage/CurrentGirl/girl");
+    ASSERT_NE(girl, nullptr);
+    EXPECT_EQ(game::level3::Instance()->CurrentGirl.get(), girl->parent());
+    EXPECT_NEAR((girl->position() - content::kDressFullFace).length(), 0, 1e-4);
+    EXPECT_NEAR(girl->lossyScale().x, content::kDressFullScale, 1e-4);
+    using game::Drag3;
+    girl->parent()->setLocalPosition(Drag3::kCloseView.at);
+    float s = Drag3::kCloseView.scale;
+    girl->parent()->setLocalScale({s, s, s});
+    EXPECT_NEAR((girl->position() - content::kDressCloseFace).length(), 0, 1e-4);
     EXPECT_FALSE(world.find(content::kLevelUpName)->active());
     EXPECT_EQ(world.activeScene(), "level4");
     EXPECT_NE(game::level3::Instance(), nullptr);

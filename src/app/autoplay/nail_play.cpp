@@ -150,25 +150,5 @@ std::unique_ptr<Task> DecorateNails::next(engine::World& world, const SceneView&
     return tapButton(*b, memory);
 }
 
-std::unique_ptr<Task> OpenEveryTab::next(engine::World& world, const SceneView& view, BotMemory& memory) {
-    engine::Node* bar = world.findByName(kTabBarName);
-    if (!bar || !bar->activeInTree() || !resting(world, *bar, kTabBarRestName)) return nullptr;
-    tabCount_ = bar->childCount();
-    if (!tapped_.empty() && openPanel(world) == "grid" + tapped_) opened_.insert(tapped_);
-    if (view.time - lastTap_ < DecorateNails::kSettle) return nullptr;
-    for (engine::Node* tab : bar->children()) {
-        if (opened_.count(tab->name())) continue;
-        const ButtonSight* b = seen(view, engine::addressOf(*tab));
-        if (!b) return nullptr;
-        tapped_ = tab->name();
-        lastTap_ = view.time;
-        return tapButton(*b, memory);
-    }
-    return nullptr;
-}
-
-bool EveryTabOpenedGoal::reached(const SceneView&, const BotMemory&) const {
-    return tabs_.tabCount() > 0 && tabs_.opened().size() >= tabs_.tabCount();
-}
 
 }  // namespace app::autoplay

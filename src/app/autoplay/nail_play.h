@@ -3,7 +3,7 @@
 // filer must rest on the nail for a few seconds of contact steps: both are held on the
 // nail being worked on (the live trigger tagged "Respawn") until the stage takes the
 // tool back. On the board, per nail, the bot opens a sticker tab (grids 2 to 4 in turn),
-// taps one sticker and the tick. In the dress-up level it opens every tab once.
+// taps one sticker and the tick.
 #pragma once
 
 #include <set>
@@ -40,28 +40,5 @@ private:
     double lastTap_ = -1e9;
 };
 
-// Taps each tab of the board once it rests, until every tab has opened its panel.
-class OpenEveryTab : public Strategy {
-public:
-    std::unique_ptr<Task> next(engine::World& world, const SceneView& view, BotMemory& memory) override;
-    const std::set<std::string>& opened() const { return opened_; }
-    size_t tabCount() const { return tabCount_; }
-
-private:
-    std::set<std::string> opened_;
-    std::string tapped_;
-    size_t tabCount_ = 0;
-    double lastTap_ = -1e9;
-};
-
-class EveryTabOpenedGoal : public Goal {
-public:
-    explicit EveryTabOpenedGoal(const OpenEveryTab& tabs) : tabs_(tabs) {}
-    bool reached(const SceneView& view, const BotMemory& memory) const override;
-    std::string describe() const override { return "every tab of the board has opened its panel"; }
-
-private:
-    const OpenEveryTab& tabs_;
-};
 
 }  // namespace app::autoplay

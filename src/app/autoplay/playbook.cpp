@@ -1,6 +1,7 @@
 #include "app/autoplay/playbook.h"
 
 #include "app/autoplay/hair_spa_play.h"
+#include "app/autoplay/item_grid_play.h"
 #include "app/autoplay/level_play.h"
 #include "app/autoplay/menu_walk.h"
 #include "app/autoplay/nail_play.h"
@@ -30,12 +31,18 @@ Playbook levelPlaybook() {
     return p;
 }
 
-Playbook boardPlaybook() {
+Playbook makeUpPlaybook() {
+    Playbook p = levelPlaybook();
+    p.strategies.insert(p.strategies.begin() + 1, std::make_unique<ChooseShadeThenTick>());
+    return p;
+}
+
+Playbook dressUpPlaybook() {
     Playbook p;
     p.strategies.push_back(std::make_unique<CloseAd>());
-    auto tabs = std::make_unique<OpenEveryTab>();
-    p.goal = std::make_unique<EveryTabOpenedGoal>(*tabs);
-    p.strategies.push_back(std::move(tabs));
+    auto dressing = std::make_unique<DressEverySlot>();
+    p.goal = std::make_unique<DressedAndOnGoal>(*dressing, "level5");
+    p.strategies.push_back(std::move(dressing));
     return p;
 }
 
@@ -61,7 +68,8 @@ Playbook playbookFor(const std::string& scene) {
     MenuWalk probe(gameMenuLegs(), kMenuWalkEnd);
     if (probe.visits(scene)) return menuPlaybook();
     if (scene == "level1" || scene == "level2") return stylingPlaybook(scene == "level1" ? "level2" : "level3");
-    if (scene == "level4") return boardPlaybook();
+    if (scene == "level3") return makeUpPlaybook();
+    if (scene == "level4") return dressUpPlaybook();
     return levelPlaybook();
 }
 

@@ -23,8 +23,12 @@ Playbook levelPlaybook();
 // The hair spas "level1" and "level2": the level pieces and a held press where the hand
 // points, won when the styling table opens.
 Playbook hairSpaPlaybook();
-// The dress-up board "level4" until its items arrive: every tab opened once.
-Playbook boardPlaybook();
+// The make-up grids of "level3": a shade chosen in each grid before its tick, won at
+// the level-up panel.
+Playbook makeUpPlaybook();
+// The dress-up of "level4": a piece put on every slot, won when the next button has
+// loaded "level5".
+Playbook dressUpPlaybook();
 // The level pieces, won when every one of `tools` (paths) has been used.
 Playbook freePlayPlaybook(std::vector<std::string> tools);
 

@@ -15,6 +15,7 @@
 
 namespace game {
 class level3;
+class NailStages;
 }
 
 namespace content {

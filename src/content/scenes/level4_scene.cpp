@@ -1,9 +1,10 @@
 // "level4": dress-up from a tabbed board. The controller opens the board's tab bar; a
 // tab per dress-up slot opens that slot's grid, whose content is named after the slot
-// (its items arrive with the dress-up stages). Tabs 1 and 6, dress and shoes, are the
-// slots for which the girl is framed in full. She stands in full.
+// and holds its pieces, picked up and dragged onto her. Tabs 1 and 6, dress and shoes,
+// are the slots for which the girl is framed in full; the others frame her close up.
 #include "content/common/level_kit.h"
 #include "content/common/level_kit_board.h"
+#include "content/common/level_kit_dress_up.h"
 #include "content/scenes/level_scenes.h"
 
 namespace content {
@@ -17,8 +18,9 @@ void buildLevel4(engine::World& w) {
                        .barAt = {0, -4.4f, 0},
                        .panelAt = {0, -7.3f, 0},
                        .tabPitch = 1.05f};
-        for (const char* slot : slots) board.panels.push_back({.content = slot});
+        for (const char* slot : slots) board.panels.push_back({.content = slot, .items = dressUpPieces(slot)});
         addDecorationBoard(w, kit.level, board);
+        addDressUp(w, kit);
     });
 }
 

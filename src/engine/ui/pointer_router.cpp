@@ -61,6 +61,17 @@ ScrollView* PointerRouter::scrollViewAt(Vec2 p) const {
     return best;
 }
 
+Node* PointerRouter::uiTriggerObjectAt(Vec2 p) const {
+    auto hits = world_.contacts().triggersAt(p);
+    Node* best = nullptr;
+    for (Node* n : world_.allNodes()) {
+        if (!n->get<UiElement>() || !n->get<Behaviour>() || !visibleThroughViewports(*n, p)) continue;
+        bool hit = std::any_of(hits.begin(), hits.end(), [n](Trigger* t) { return &t->node() == n; });
+        if (hit) best = n;  // later in hierarchy order is drawn in front
+    }
+    return best;
+}
+
 Node* PointerRouter::triggerObjectAt(Vec2 p) const {
     auto hits = world_.contacts().triggersAt(p);
     Node* best = nullptr;
@@ -102,11 +113,10 @@ void PointerRouter::process() {
             setSelected(&b->node());
         }
         if (ScrollView* sv = scrollViewAt(at)) pressedScroll_ = sv->node().id();
-        if (!pressedButton_ && !pressedScroll_) {
-            if (Node* n = triggerObjectAt(at)) {
-                pressedObject_ = n->id();
-                forEachBehaviour(world_, *n, "onPress", [](Behaviour& b) { b.onPress(); });
-            }
+        bool uiTookIt = pressedButton_ || pressedScroll_;
+        if (Node* n = uiTookIt ? uiTriggerObjectAt(at) : triggerObjectAt(at)) {
+            pressedObject_ = n->id();
+            forEachBehaviour(world_, *n, "onPress", [](Behaviour& b) { b.onPress(); });
         }
     } else if (in.pointerHeld()) {
         if (Node* sv = world_.resolve(pressedScroll_)) {

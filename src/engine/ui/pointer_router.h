@@ -4,6 +4,10 @@
 //                              button inside it turns into a drag after 0.3 units);
 //   down elsewhere          -> the front-most enabled trigger under the pointer is pressed:
 //                              onPress now, onDrag every later frame while held;
+//   down over a UI element that carries a trigger and behaviours (an item picked up
+//   out of a grid)          -> both: the UI is pressed as above and the element's object
+//                              gets onPress, onDrag and onRelease like a trigger's (its
+//                              scroll view still scrolls unless its `vertical` is off);
 //   up                      -> a pressed button clicks if the pointer is still over it;
 //                              a pressed trigger's object gets onRelease wherever it is.
 // Front-most trigger: the highest sorting order of a sprite on its object, then the
@@ -36,6 +40,9 @@ public:
     Button* buttonAt(Vec2 worldPoint) const;
     ScrollView* scrollViewAt(Vec2 worldPoint) const;
     Node* triggerObjectAt(Vec2 worldPoint) const;
+    // The front-most UI element under the point whose object has a trigger there and
+    // behaviours to tell, seen through every viewport that encloses it.
+    Node* uiTriggerObjectAt(Vec2 worldPoint) const;
 
 private:
     World& world_;

@@ -50,8 +50,11 @@ std::vector<SceneProfile> rows() {
     return {
         level1,
         level2,
-        {.scene = "level3", .opening = Opening::FirstGrid, .sets = {"DecoGrid"}},
-        {.scene = "level4", .opening = Opening::DecorationBoard, .sets = {"gridPos2", "circle2", "clickEffect"}},
+        {.scene = "level3",
+         .opening = Opening::FirstGrid,
+         .sets = {"DecoGrid", "pos", "circle2", "makeupParticle", "clickEffect"},
+         .makeUp = true},
+        {.scene = "level4", .opening = Opening::DecorationBoard, .sets = {"gridPos2", "circle2", "clickEffect"}, .dressUp = true},
         {.scene = "level5",
          .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect"}),
          .washing = true,

@@ -42,6 +42,9 @@ struct SceneProfile {
     // The styling family.
     bool styling = false;          // the free styling area follows the hair spa
     bool curlsShrinkHair = false;  // a curl leaves the applied hair at scale 0.78
+    // The item grids' make-up and dress-up.
+    bool makeUp = false;   // the make-up grids, their face layers and brushes
+    bool dressUp = false;  // pieces are put on the girl, who is framed for each category
 
     // The nail family.
     bool nailCare = false;  // cuts, files and decorates the hand's five nails

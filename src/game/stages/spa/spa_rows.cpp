@@ -4,6 +4,7 @@
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/spa/face_care_reactions.h"
 #include "game/stages/spa/hair_care_reactions.h"
 #include "game/stages/spa/spa_stages.h"
 
@@ -61,6 +62,10 @@ std::vector<PressRow<Spa>> pressRows() {
         {.match = {{"oil"}}, .hand = kAtHead, .collider = spa::oilLayerOf, .tool = {.scale = uniform(1.1f)}},
         {.match = {{"oilLayer"}}, .hand = {Show::Hidden}, .collider = head},
         {.match = {{"steamer"}}, .other = spa::steamerPressed},
+        {.match = {{"twizer"}}, .hand = {Show::Shown}, .collider = childOf<0>, .tool = {.scale = uniform(0.7f)},
+         .other = spa::pointAtEyebrows},
+        {.match = {{"strip"}}, .hand = {Show::Shown, spa::blackHeadsOf, 0.6f, -16.0f}, .collider = spa::blackHeadsOf,
+         .tool = {.scale = uniform(1.2f)}},
         {.match = {{"shampoo"}}, .hand = kAtHead, .collider = childOf<1>, .tool = {.scale = uniform(1.1f)}},
         {.match = {{"sponge"}}, .hand = kAtHead, .collider = childOf<0>},
         {.match = {{"scissor"}}, .hand = {Show::Shown, head, 2.0f, -16.0f}, .collider = spa::hairCutOf,
@@ -84,6 +89,10 @@ std::vector<ReleaseRow<Spa>> releaseRows() {
          .other = spa::quietOil},
         {.match = {{"oilLayer"}}, .hand = {Show::Shown}, .collider = head, .other = quietRub},
         {.match = {{"steamer"}}, .other = spa::steamerReleased},
+        {.match = {{"twizer"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(0.6f)},
+         .pulseOn = true, .other = [](Spa& l, engine::Node& tool) { stopChildParticles(l, tool, 1); }},
+        {.match = {{"strip"}}, .hand = kHidden, .collider = spa::blackHeadsOf, .tool = {.scale = uniform(1)},
+         .pulseOn = true},
         {.match = {{"shampoo"}}, .hand = kHidden, .collider = childOf<1>, .tool = {.scale = uniform(spa::kShampooInTray)},
          .pulseOn = true, .other = quietShampoo},
         {.match = {{"sponge"}}, .hand = kHidden, .collider = childOf<0>, .pulseOn = true, .other = quietRub},
@@ -100,6 +109,8 @@ std::vector<ContactRow<Spa>> contactBeginRows() {
         {"soapCollider", By::Tag, "mask", [](Spa& l, engine::Node&, engine::Node& o) { l.soapRub(o); }},
         {"showerCollider2", By::Tag, "mask", [](Spa& l, engine::Node&, engine::Node& o) { l.showerApply2(o); }},
         {"brushMCollider", By::Tag, "mask", [](Spa& l, engine::Node&, engine::Node& o) { l.foamApply(o); }},
+        {"twizerCollider", By::Tag, "mask", [](Spa& l, engine::Node&, engine::Node& o) { l.twizzerApply(o); }},
+        {"strip", By::Name, "blackHeads", [](Spa& l, engine::Node&, engine::Node&) { l.stripApplyFun(); }},
         {"shampooCollider", By::Tag, "mask", [](Spa& l, engine::Node&, engine::Node& o) { l.shampooApply(o); }},
         {"spongeCollider", By::Tag, "mask", [](Spa& l, engine::Node&, engine::Node& o) { l.spongeRub(o); }},
     };

@@ -34,6 +34,7 @@ void SpaStages::partFields(engine::FieldVisitor& v) {
     v("isMaskTurn", isMaskTurn);
     v("isSteamerWorking", isSteamerWorking);
     hairCareFields(v);
+    faceCareFields(v);
 }
 
 // The steamer fills the bar while it is held; the first frame above the mark completes
@@ -58,6 +59,7 @@ void SpaStages::partRoutines(engine::RoutineTable& t) {
     t.add("dryerBlink", [this] { return dryerBlink(); });
     t.add("scissorBlink", [this] { return scissorBlink(); });
     t.add("combBlink", [this] { return combBlink(); });
+    faceCareRoutines(t);
     t.add("oilBlink", [this] { return oilBlink(); });
     t.add("handIndiOil", [this] { return handIndiOil(); });
     t.add("steamerIndi", [this] { return steamerIndi(); });
@@ -89,6 +91,7 @@ void checkFoamLayer(engine::SceneReport& r, const engine::NodeRef& ref, const ch
 }  // namespace
 
 void SpaStages::partCheck(engine::SceneReport& r) {
+    faceCareCheck(r);
     if (!profile().washing) return;
 
     using stage::checkTool;

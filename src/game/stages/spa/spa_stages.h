@@ -83,6 +83,19 @@ public:
     void steamerWorkingFun();
     void steamerWorkingStopFun();
     engine::Routine steamerDone();
+    // Face care, which no level plays: the tweezers pluck the brows, then the strip
+    // comes off the nose and the dress grids open.
+    engine::NodeRef twizzer;      // "twizer", the tweezers: child 0 "twizerCollider", child 1 its sparkle
+    engine::NodeRef maskTwizzer;  // the coverage points over the eyebrows
+    engine::NodeRef eyeBrowT;     // children: the stray eyebrow hairs, hidden when the tweezers are done
+    engine::NodeRef strip;        // "strip": touches the blackheads with its own box
+    engine::NodeRef blackHeads;   // "blackHeads": the blackheads and the strip's target; child 0 the strip laid on
+    engine::Routine twizzerBlink();
+    void twizzerApply(engine::Node& collision);
+    engine::Routine stripBlink();
+    void stripApplyFun();
+    engine::Routine stripApply();
+
     engine::Routine hairStyleWorkingCome();
     engine::Routine styleGridCome();
 
@@ -98,6 +111,9 @@ protected:
 private:
     void hairCareFields(engine::FieldVisitor& v);
     void hairCareCheck(engine::SceneReport& report);
+    void faceCareFields(engine::FieldVisitor& v);
+    void faceCareRoutines(engine::RoutineTable& t);
+    void faceCareCheck(engine::SceneReport& report);
 };
 
 }  // namespace game

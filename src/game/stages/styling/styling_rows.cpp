@@ -54,6 +54,7 @@ void quietStyling(Sty& level, engine::Node&) {
 
 std::vector<PressRow<Sty>> pressRows() {
     return {
+        {.match = {{"brush"}}, .hand = kNearHead, .collider = childOf<0>, .tool = {.grow = 0.1f}},
         {.match = {{"comb2"}}, .hand = kNearHead, .collider = childOf<0>, .tool = {.scale = uniform(0.9f)}},
         {.match = {{"spray"}}, .hand = kNearHead, .collider = childOf<0>, .tool = {.scale = uniform(0.9f)}},
         {.match = {.tag = "dummy1"}, .other = arrowPressed},
@@ -66,6 +67,7 @@ std::vector<PressRow<Sty>> pressRows() {
 
 std::vector<ReleaseRow<Sty>> releaseRows() {
     return {
+        {.match = {{"brush"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.grow = -0.1f}, .other = quietMakeup},
         {.match = {{"comb2"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(0.8f)},
          .other = quietMakeup},
         {.match = {{"spray"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(0.8f)},
@@ -79,6 +81,7 @@ std::vector<ReleaseRow<Sty>> releaseRows() {
 
 std::vector<ContactRow<Sty>> contactBeginRows() {
     return {
+        {"brushCollider", By::Tag, "mask", [](Sty& l, engine::Node&, engine::Node& o) { l.brushRub(o); }},
         {"brushCollider1", By::Tag, "mask", [](Sty& l, engine::Node&, engine::Node& o) { l.brushRubbing1(o); }},
         {"brushCollider2", By::Tag, "mask", [](Sty& l, engine::Node&, engine::Node& o) { l.brushRubbing2(o); }},
         // The curler itself, not its contact collider.

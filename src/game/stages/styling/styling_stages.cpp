@@ -30,6 +30,7 @@ void StylingStages::partFields(engine::FieldVisitor& v) {
     fieldWhere(v, on, "removerH", removerH);
     fieldWhere(v, on, "shine", shine);
     fieldWhere(v, on, "sparaySound", sparaySound);
+    itemGridFields(v);
 }
 
 // The ornament grid's decGridCome is no routine: the routine of that name is the
@@ -38,6 +39,7 @@ void StylingStages::partRoutines(engine::RoutineTable& t) {
     t.add("enableArrow", [this] { return enableArrow(); });
     t.add("gridScroll", [this] { return gridScroll(); });
     t.add("enableCurlers", [this] { return enableCurlers(); });
+    t.add("dressGridCome", [this] { return dressGridCome(); });
 }
 
 }  // namespace game

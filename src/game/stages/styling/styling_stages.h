@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -71,6 +72,34 @@ public:
     void decGridCome(engine::Node& obj);
     void changeDecH1();
 
+    // Item grids, dress-up, make-up and lenses (item_grids.cpp, dress_up.cpp, make_up.cpp,
+    // lenses.cpp; the pieces carry Drag3). The grids, where they rest, the grid and
+    // number in view, the ring, the sparkles and `current` are the core's shared fields.
+    engine::NodeRef CurrentGirl;               // the girl's holder, framed for the category being dressed
+    int decoNUmber = 0;                        // state: the number of the piece picked up last
+    // Pictures by number: the dress-up slots' pieces (cap, dress, earRing, glasses,
+    // mufler, necklace, shoes, watch), or the make-up shades (categories 0 to 4; 5 takes
+    // decSprites6, or decSprites7 for hair bands) and the lenses (decSprites8).
+    std::vector<std::string> decSprites1, decSprites2, decSprites3, decSprites4, decSprites5, decSprites6,
+        decSprites7, decSprites8;
+    std::vector<engine::NodeRef> makeupArray;  // category k on the face: applied sprite; child 0 preview, child 1 points
+    std::vector<engine::NodeRef> brushesArray;  // category k's brush: "brush", child 0 "brushCollider"
+    engine::NodeRef brush;                     // state: the brush of the category in use
+    engine::NodeRef maskMakeUp;                // state: the coverage points of the category in use
+    engine::NodeRef lens;                      // the lens picture on the girl's eyes
+    bool ticksHeld = false;                    // state: a tick was pressed and the next grid is not in yet
+    // The last grid of each sequence; a tick there starts the level-up.
+    static constexpr int kLastDressGrid = 6;
+    static constexpr int kLastMakeUpGrid = 5;
+
+    engine::Routine dressGridCome();
+    void tickBtnDPress();
+    void ApplyDress(engine::Node& obj, engine::Node& collision);
+    void makeUpClick();
+    void brushRub(engine::Node& collision);
+    void LensApply();
+    void tickBtnMPress();
+
     // The styling area's rows of the press, release and contact tables, in their order.
     static const ToolRows<StylingStages>& toolRows();
 
@@ -81,6 +110,23 @@ protected:
     void partUpdate() {}
 
 private:
+    engine::Node& gridAt(int number) const;
+    // Holds the ticks from a press until the next grid is in; false when already held.
+    bool holdTicks();
+    void nextGrid(int lastGrid);
+    void markChoice(engine::Node& sel);
+    void applyBurstAt(engine::Vec3 at);
+    // The pictures of a dress-up slot, by its name; none for a name outside the table.
+    struct SlotPictures {
+        const std::vector<std::string>* sprites = nullptr;
+        const char* field = nullptr;
+    };
+    SlotPictures slotSprites(std::string_view slot) const;
+    void itemGridFields(engine::FieldVisitor& v);
+    void itemGridCheck(engine::SceneReport& report);
+    void makeUpCheck(engine::SceneReport& report);
+    void dressUpCheck(engine::SceneReport& report);
+
     // The shine pair's one rubbing step: `tool` works, `other` takes the next turn.
     void shineRub(engine::Node& tool, engine::Node& other, bool glossing, engine::Vec3 home);
 };

@@ -1,0 +1,25 @@
+// Lenses: a lens chosen in the lens grid goes on the girl's eyes at once, no brush.
+#include "engine/render/sprite.h"
+#include "game/level/effects.h"
+#include "game/level/require.h"
+#include "game/shell/button_number.h"
+#include "game/stages/styling/styling_stages.h"
+
+namespace game {
+
+void StylingStages::LensApply() {
+    if (ticksHeld) return;  // the grid is on its way out
+    engine::Node& sel = selectedButton(world());
+    markChoice(sel);
+    circle2->setActive(true);
+    circle2->setParent(&sel);  // keeps its world size
+    circle2->setPosition(sel.position());
+    // The grid in view is the lens grid: GridNumber stays.
+    engine::at(makeupArray, GridNumber, "makeupArray")->child(0).setActive(true);
+    require<engine::Sprite>(*lens).picture = engine::at(decSprites8, current, "decSprites8");
+    play(*this, completion);
+    applyBurstAt(lens->position());
+    speak(*this);
+}
+
+}  // namespace game
