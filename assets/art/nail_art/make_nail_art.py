@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the nail-art pictures of the nail board as SVGs, in the game's flat style.
 
-Every picture is one nail, 64 x 72 pixels at 1x, free edge up, cuticle at the bottom,
+Every picture is one nail, 64 x 72 pixels at 1x, cuticle up, free edge at the bottom,
 the plain nail's box (nails/nail_base.svg), so it lies exactly over a nail of the hand. Six designs each have their own nail shape
 (design 2 is the plain nail's round shape); per design this writes:
 
@@ -16,15 +16,16 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Nail outlines in a 64 x 72 box; all share the plain nail's cuticle end so they sit alike.
-BASE = "V44 Q58 68 32 68 Q6 68 6 44 Z"
+# Nail outlines in a 64 x 72 box: the plain nail's cuticle at the top, each design's own
+# free edge at the bottom (the hand's fingers point down, toward the player).
+CUTICLE = "M6 40 V14 Q6 4 18 4 H46 Q58 4 58 14 "
 SHAPES = [
-    "M6 44 V30 C6 12 18 3 32 3 C46 3 58 12 58 30 " + BASE,        # oval
-    "M6 44 V8 Q6 3 11 3 H53 Q58 3 58 8 " + BASE,                  # square
-    "M6 14 Q6 4 18 4 H46 Q58 4 58 14 " + BASE,                    # the plain nail's own shape
-    "M6 44 V34 C6 20 22 6 32 1 C42 6 58 20 58 34 " + BASE,        # almond
-    "M6 44 V28 L15 5 Q16 3 20 3 H44 Q48 3 49 5 L58 28 " + BASE,   # coffin
-    "M6 44 V38 C8 26 26 8 32 0 C38 8 56 26 58 38 " + BASE,        # stiletto
+    CUTICLE + "V42 C58 60 46 69 32 69 C18 69 6 60 6 42 Z",            # oval
+    CUTICLE + "V64 Q58 69 53 69 H11 Q6 69 6 64 Z",                    # square
+    CUTICLE + "V44 Q58 68 32 68 Q6 68 6 44 Z",                        # the plain nail's own shape
+    CUTICLE + "V38 C58 52 42 66 32 71 C22 66 6 52 6 38 Z",            # almond
+    CUTICLE + "V44 L49 67 Q48 69 44 69 H20 Q16 69 15 67 L6 44 Z",     # coffin
+    CUTICLE + "V34 C56 46 38 64 32 72 C26 64 8 46 6 34 Z",            # stiletto
 ]
 
 # Per design: the mixture's two tones and the pattern drawn on the shadow sheet.
@@ -63,8 +64,8 @@ def pattern(kind):
         return "".join(f'    <path transform="translate({x} {y}) scale({s})" d="{heart}" fill="#FFFFFF"/>\n'
                        for x, y, s in spots)
     if kind == "french":
-        return ('    <path d="M0 0 H64 V20 Q32 30 0 20 Z" fill="#FFFFFF"/>\n'
-                '    <path d="M0 20 Q32 30 64 20 V24 Q32 34 0 24 Z" fill="#F7B6C8"/>\n')
+        return ('    <path d="M0 72 H64 V52 Q32 42 0 52 Z" fill="#FFFFFF"/>\n'
+                '    <path d="M0 52 Q32 42 64 52 V48 Q32 38 0 48 Z" fill="#F7B6C8"/>\n')
     if kind == "stars":
         star = "M0 -7 L2 -2 L7 -2 L3 1.5 L4.5 7 L0 3.8 L-4.5 7 L-3 1.5 L-7 -2 L-2 -2 Z"
         spots = [(22, 22, 1.0), (42, 34, 1.2), (24, 48, 0.8), (40, 56, 0.6), (38, 13, 0.6)]
@@ -82,9 +83,9 @@ def pattern(kind):
         return "".join(f'    <rect x="-40" y="{y}" width="150" height="5" fill="#FFFFFF" transform="rotate(-30 32 48)"/>\n'
                        for y in range(-4, 84, 13))
     if kind == "dots":
-        spots = [(20, 22), (36, 18), (44, 30), (28, 34), (20, 46), (40, 45), (30, 57), (46, 56)]
+        spots = [(20, 14), (36, 12), (44, 24), (28, 28), (20, 40), (40, 38), (30, 48), (46, 50)]
         out = "".join(f'    <circle cx="{x}" cy="{y}" r="3.2" fill="#FFFFFF"/>\n' for x, y in spots)
-        return out + '    <path d="M32 6 L34 11 L39 13 L34 15 L32 20 L30 15 L25 13 L30 11 Z" fill="#FFFFFF"/>\n'
+        return out + '    <path d="M32 52 L34 57 L39 59 L34 61 L32 66 L30 61 L25 59 L30 57 Z" fill="#FFFFFF"/>\n'
     raise ValueError(kind)
 
 
