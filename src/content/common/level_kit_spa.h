@@ -24,7 +24,8 @@ inline constexpr float kFoamBrushX = 8.6f;
 
 // The hair spa for a girl placed as `layout` says; returns group1.
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout);
-// The hand spa: the hand lands at `handAt` (world) on the table; returns group1.
-engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 handAt);
+// The hand spa: the girl's hand on the nail table (level_kit_hand.h), with a towel
+// under it while it is washed; returns group1.
+engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& girl);
 
 }  // namespace content

@@ -39,6 +39,9 @@ struct SceneProfile {
     std::string_view afterDryer = {};
     std::string_view afterMassage = {};
 
+    // The nail family.
+    bool nailCare = false;  // cuts, files and decorates the hand's five nails
+
     // True when the scene must set the core's shared field `field`.
     bool needs(std::string_view field) const;
 };
