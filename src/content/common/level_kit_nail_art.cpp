@@ -156,6 +156,16 @@ void addPolishBrush(engine::World& w, game::level3& level) {
 void addNailArt(engine::World& w, game::level3& level) {
     using namespace game::nails;
     for (int n = 0; n < int(level.nails.size()); ++n) addKit(w, *level.nails[size_t(n)], n);
+    // The kit fields start on the first nail's kit; each design takes its own nail's.
+    if (!level.nails.empty()) {
+        engine::Node& kit = level.nails[0]->child(6);
+        level.NailF = kit.child(0);
+        level.maskNailF = kit.child(0).child(0);
+        level.shapeS = kit.child(1);
+        level.misxtureS = kit.child(2);
+        level.maskMixS = kit.child(2).child(0);
+        level.shadowS = kit.child(3);
+    }
 
     for (int d = 0; d < kDesigns; ++d) {
         level.shadowSprite.push_back(indexed("nail_shadow", d));

@@ -6,6 +6,7 @@
 #include "content/common/sorting_order.h"
 #include "content/common/level_kit_board.h"
 #include "content/common/level_kit_hand.h"
+#include "content/common/level_kit_nail_art.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
@@ -105,10 +106,17 @@ void addBoard(engine::World& w, game::level3& level) {
     board.panels[2].items = kStickersA;
     board.panels[3].items = kStickersB;
     board.panels[4].items = kStickersC;
-    for (int g = 2; g <= 4; ++g) {
-        board.panels[size_t(g)].handler = "decApply";
-        board.panels[size_t(g)].bound = &game::NailStages::decApply;
+    // Designs, then the creams and the glitters in the plain nail's shape.
+    board.panels[0].items = nail_art::designPictures();
+    board.panels[1].items = nail_art::polishPictures(2, false);
+    board.panels[5].items = nail_art::polishPictures(2, true);
+    for (int g = 0; g <= 4; ++g) {
+        bool polish = g == 1;
+        board.panels[size_t(g)].handler = polish ? "nailColorClick" : "decApply";
+        board.panels[size_t(g)].bound = polish ? &game::NailStages::nailColorClick : &game::NailStages::decApply;
     }
+    board.panels[5].handler = "nailColorClick";
+    board.panels[5].bound = &game::NailStages::nailColorClick;
     addDecorationBoard(w, level, board);
 
     engine::Button& tick = addButton(w, nullptr, "tickBtn1", "icon_check", {4.6f, -2.3f, 0}, {1.3f, 1.3f});
@@ -117,13 +125,7 @@ void addBoard(engine::World& w, game::level3& level) {
     level.tickBtn1 = tick.node();
 
     // The polish brush waits parked and disarmed until the polish stages take it up.
-    engine::Node& brushHolder = w.createNode("polishTray");
-    brushHolder.setLocalPosition({0, -7.7f, 0});
-    engine::Node& brush = addTool(w, brushHolder, {.name = "brushNail", .picture = "nail_polish"});
-    addContactCollider(w, brush, "nailCollider", {0.5f, 0.5f});
-    brush.setLocalPosition({-10, -5, 0});
-    brush.get<game::level3DragTool>()->isStop = true;
-    level.brushNail = brush;
+    nail_art::addPolishBrush(w, level);
 }
 
 }  // namespace
@@ -135,6 +137,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     bindHandler<game::level3>(skip, level, "skip", &game::NailStages::skip);
     level.skipBtn = skip.node();
     addBoard(w, level);
+    nail_art::addNailArt(w, level);
 }
 
 }  // namespace content

@@ -51,7 +51,7 @@ std::vector<SceneProfile> rows() {
         {.scene = "level3", .opening = Opening::FirstGrid, .sets = {"DecoGrid"}},
         {.scene = "level4", .opening = Opening::DecorationBoard, .sets = {"gridPos2", "circle2", "clickEffect"}},
         {.scene = "level5",
-         .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect"}),
+         .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect", "makeupParticle"}),
          .washing = true,
          .handSpa = true,
          .brushRaysOnSlot = true,

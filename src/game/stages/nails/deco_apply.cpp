@@ -42,6 +42,8 @@ void NailStages::decApply() {
         layer.setActive(true);
         require<engine::Sprite>(layer).picture = picture;
         world().tweens().punchScale(layer, {0.1f, 0.4f, 0.1f}, {.duration = 1});
+    } else {
+        takeDesignKit(item);
     }
     play(*this, completion);
     cosmetic(*this, "applyEffect", [&] {
@@ -51,6 +53,7 @@ void NailStages::decApply() {
     });
     speak(*this);
     tickBtn1->setActive(true);
+    if (g == 0) startDesign();
 }
 
 }  // namespace game

@@ -15,17 +15,6 @@
 
 namespace game {
 
-namespace {
-
-// Item k of the grid's content shows picture k of `pictures` on its child 0.
-void reskin(engine::Node& panel, const std::vector<std::string>& pictures, const char* what) {
-    engine::Node& items = panel.child(0).child(0);
-    for (size_t k = 0; k < items.childCount(); ++k)
-        require<engine::Image>(items.child(k).child(0)).picture = engine::at(pictures, static_cast<long long>(k), what);
-}
-
-}  // namespace
-
 engine::Routine NailStages::circleAppear3() {
     decorating = true;
     co_await engine::wait(0.5f);
@@ -56,8 +45,8 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
     currentNail = nail;
     decoNail = {nail, nail.child(2), nail.child(3), nail.child(4), nail.child(5)};
     require<engine::Sprite>(nail).picture = defaulNail;
-    reskin(polishGrid, nailColor3, "nailColor3");
-    reskin(stickerGrid, nailTexture3, "nailTexture3");
+    reskinGrid(1, nailColor3, polishGrid.child(0).child(0).childCount(), "nailColor3");
+    reskinGrid(2, nailTexture3, stickerGrid.child(0).child(0).childCount(), "nailTexture3");
     require<engine::Sprite>(*decoNail[1]).setEnabled(false);
     decoNail[1]->child(0).setActive(false);
     for (size_t k = 2; k <= 4; ++k) decoNail[k]->setActive(false);

@@ -18,7 +18,7 @@ namespace game {
 void NailStages::nailColorClick() {
     engine::Node& button = selectedButton(world());
     int number = buttonNumber(button);
-    int grid = gridOfItem(button);
+    int grid = panelOf(button);
     const std::string& picture = require<engine::Image>(button.child(0)).picture;
     IncreaseSize2(button, stage::parentOf(button));
     current = number;

@@ -15,14 +15,15 @@ namespace game {
 
 namespace {
 
-constexpr engine::TweenOptions kToolMove{.duration = 0.5f, .ease = engine::Ease::Linear};
+// The brush and the filer glide in and out at one pace.
+engine::TweenOptions toolMove() { return {.duration = 0.5f, .ease = engine::Ease::Linear}; }
 
 void setMaskMode(engine::Node& layer, engine::MaskMode mode) { require<engine::Sprite>(layer).mask = mode; }
 
 }  // namespace
 
 engine::Routine NailStages::brushSBlink() {
-    world().tweens().moveLocalTo(*brushS, nails::kMixtureBrushReady, kToolMove);
+    world().tweens().moveLocalTo(*brushS, nails::kMixtureBrushReady, toolMove());
     co_await engine::wait(0.5f);
     misxtureS->setActive(true);
     setMaskMode(*misxtureS, engine::MaskMode::VisibleInside);
@@ -36,12 +37,12 @@ void NailStages::brushSRub(engine::Node& collision) {
     nails::finishLayer(*this, *brushS, *maskMixS, [&] {
         setMaskMode(*misxtureS, engine::MaskMode::None);
         brushS->setLocalScale({0.4f, 0.4f, 0.4f});
-        world().tweens().moveLocalTo(*brushS, nails::kMixtureBrushAway, kToolMove);
+        world().tweens().moveLocalTo(*brushS, nails::kMixtureBrushAway, toolMove());
     }, "shadowSCome");
 }
 
 engine::Routine NailStages::filerSBlink() {
-    world().tweens().moveLocalTo(*filerS, nails::kFormFilerReady, kToolMove);
+    world().tweens().moveLocalTo(*filerS, nails::kFormFilerReady, toolMove());
     co_await engine::wait(0.5f);
     NailF->setActive(true);
     setMaskMode(*NailF, engine::MaskMode::VisibleOutside);
@@ -62,7 +63,7 @@ void NailStages::filerSRub(engine::Node& collision) {
         misxtureS->setActive(false);
         // The mixture brush, not the filer: it waits at this size for the next design.
         brushS->setLocalScale({0.6f, 0.6f, 0.6f});
-        world().tweens().moveLocalTo(*filerS, nails::kFormFilerAway, kToolMove);
+        world().tweens().moveLocalTo(*filerS, nails::kFormFilerAway, toolMove());
     }, "shapeDone");
 }
 
