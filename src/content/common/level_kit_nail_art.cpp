@@ -30,7 +30,7 @@ constexpr engine::Vec3 kFormFilerWaits{2.4f, 0.5f, 0};
 constexpr engine::Vec3 kPolishBrushWaits{-2.4f, 0.5f, 0};
 
 // The dish the used pieces rest in, under the spot they fly to.
-constexpr engine::Vec2 kDishSize{2.5f, 1.4f};
+constexpr engine::Vec2 kDishSize{2.2f, 1.2f};
 constexpr float kDishBelow = 0.45f;
 
 // Long tools drawn upright, bristles or grit at the bottom end.
@@ -147,7 +147,7 @@ void addPolishBrush(engine::World& w, game::level3& level) {
     engine::Node& brush = addNailTool(
         w, "polishBrushHolder", holderFor(kPolishBrushWaits, kPolishBrushReady),
         {.name = "brushNail", .picture = "polish_brush", .size = kPolishBrushSize, .restScale = 0.7f},
-        {-10, -5, 0}, "nailCollider", {0.5f, 0.4f}, {0, -kPolishBrushSize.y / 2 + 0.25f, 0});
+        {-10, -5, 0}, "nailCollider", {0.3f, 0.3f}, {0, -kPolishBrushSize.y / 2 + 0.2f, 0});
     brush.get<game::level3DragTool>()->isStop = true;
     level.brushNail = brush;
     level.brushNailSprite = {"polish_brush", "polish_brush_glitter"};
@@ -196,7 +196,7 @@ void addNailArt(engine::World& w, game::level3& level) {
         kMixtureBrushAway, "brushSCollider", {0.7f, 0.7f}, {0, -kMixtureBrushSize.y / 2 + 0.4f, 0});
     level.filerS = addNailTool(w, "formFilerHolder", holderFor(kFormFilerWaits, kFormFilerReady),
                                {.name = "filerS", .picture = "nail_buffer", .size = kFilerSize, .restScale = 0.5f},
-                               kFormFilerAway, "filerSCollider", {1.2f, 2.4f}, {0, 0, 0});
+                               kFormFilerAway, "filerSCollider", {1.2f, 1.2f}, {0, 0, 0});
 
     engine::Particles& sparkle = addBurst(w, nullptr, "makeupParticle", "sparkle", 6, 1.2f);
     sparkle.sortingOrder = level_order::kBubbles;
