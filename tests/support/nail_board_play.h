@@ -116,6 +116,12 @@ protected:
     std::vector<engine::Node*> childrenOf(engine::Node& points) {
         return {points.children().begin(), points.children().end()};
     }
+    std::vector<std::string> faults() {
+        std::vector<std::string> out;
+        for (const std::string& line : world.log().all())
+            if (line.find("scene fault") != std::string::npos) out.push_back(line);
+        return out;
+    }
     bool touched(const engine::Node& point) { return !point.get<engine::CircleTrigger>()->enabled(); }
     float bar() { return level().statusSlider->value(); }
     bool barShown() { return level().statusSlider->node().active(); }
