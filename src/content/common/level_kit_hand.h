@@ -33,12 +33,13 @@ inline constexpr engine::Vec2 kNailSize{0.56f, 0.62f};
 
 // The sorting orders of nail n's layers drawn through masks (the form, the mixture and
 // the polish reveal): each its own, so only its own points act on it. The foam layers
-// keep theirs below. The targets of the shaping kit draw over the mixture, stickers
-// over the polish.
+// keep theirs below. The shape target lies under the mixture brushed over it, the
+// shadow target over it; stickers over the polish.
 constexpr int formOrder(int n) { return 32 + n; }
 constexpr int mixtureOrder(int n) { return 37 + n; }
 constexpr int revealOrder(int n) { return 42 + n; }
-inline constexpr int kKitOrder = 42;
+inline constexpr int kShapeTargetOrder = 29;
+inline constexpr int kShadowTargetOrder = 42;
 inline constexpr int kStickerOrder = 47;
 
 // Where a point of the hand's picture (its own units, the palm's middle at the origin)

@@ -86,8 +86,8 @@ void addPoints(engine::World& w, engine::Node& parent, const std::vector<engine:
 }
 
 // A target the piece lands on: hidden picture, box switched on only while the piece is held.
-void addTarget(engine::World& w, engine::Node& kit, const char* name, const char* picture) {
-    engine::Sprite& sprite = addSpriteNode(w, &kit, name, picture, {0, 0, 0}, hand::kNailSize, hand::kKitOrder);
+void addTarget(engine::World& w, engine::Node& kit, const char* name, const char* picture, int order) {
+    engine::Sprite& sprite = addSpriteNode(w, &kit, name, picture, {0, 0, 0}, hand::kNailSize, order);
     sprite.setEnabled(false);
     auto& box = sprite.node().add<engine::BoxTrigger>();
     box.size = hand::kNailSize;
@@ -100,12 +100,12 @@ void addKit(engine::World& w, engine::Node& nail, int n) {
     engine::Sprite& form = addSpriteNode(w, &kit, "NailF", "nail_form_long", kFormAt, kFormSize, hand::formOrder(n));
     addPoints(w, w.createNode("points", &form.node()), kFormPoints, kFormReach, hand::formOrder(n));
     form.node().setActive(false);
-    addTarget(w, kit, "shapeS", "nail_shape_piece");
+    addTarget(w, kit, "shapeS", "nail_shape_piece", hand::kShapeTargetOrder);
     engine::Sprite& mixture = addSpriteNode(w, &kit, "mixture", "nail_mixture2", {0, 0, 0}, hand::kNailSize,
                                             hand::mixtureOrder(n));
     addPoints(w, w.createNode("points", &mixture.node()), kMixturePoints, kMixtureReach, hand::mixtureOrder(n));
     mixture.node().setActive(false);
-    addTarget(w, kit, "shadowS", "nail_shadow2");
+    addTarget(w, kit, "shadowS", "nail_shadow2", hand::kShadowTargetOrder);
 }
 
 engine::Node& addPiece(engine::World& w, engine::Node& holder, const char* name, const char* picture, float scale) {
