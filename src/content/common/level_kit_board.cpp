@@ -61,7 +61,8 @@ void addDecorationBoard(engine::World& w, game::level3& level, const BoardDef& d
     for (size_t g = 0; g < def.panels.size(); ++g) level.decGrids.push_back(addPanel(w, level, def.panels[g], int(g), closed));
 
     // The rings: circle1 is scaled to 0.06 under the tab it marks, so it is drawn big.
-    engine::Image& tabRing = addImage(w, nullptr, "circle1", "ring", {0, -20, 0}, {28, 28});
+    float ring = (def.tabPitch - 0.15f) * 1.2f / (0.06f * 1.1f);
+    engine::Image& tabRing = addImage(w, nullptr, "circle1", "ring", {0, -20, 0}, {ring, ring});
     tabRing.node().setActive(false);
     level.circle1 = tabRing.node();
     engine::Image& itemRing = addImage(w, nullptr, "circle2", "ring", {0, -20, 0}, kItemSize * 1.1f);

@@ -98,7 +98,7 @@ void addMarkers(engine::World& w, game::level3& level) {
 void addBoard(engine::World& w, game::level3& level) {
     level.defaulNail = "nail_base";
     level.nailTexture3 = kStickersA;
-    BoardDef board{.tabs = {"nail_polish", "nail_polish", "sticker_star", "sticker_daisy", "sticker_tulip",
+    BoardDef board{.tabs = {"nail_form", "nail_polish", "sticker_star", "sticker_daisy", "sticker_tulip",
                             "nail_polish"},
                    .barAt = {0, -3.7f, 0},
                    .panelAt = {0, -6.9f, 0}};

@@ -50,7 +50,7 @@ void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area, 
 }
 
 // The tools both spas wash with: the shower, the towel and the foam brush.
-void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, bool brushInHolder) {
+void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, bool brushInHolder, float brushX) {
     engine::Node& showerSlot = addSlot(w, tray, "slotShower", {kShowerX, 0, 0});
     engine::Node& shower = addTool(w, showerSlot, {.name = "shower2", .picture = "shower"});
     addContactCollider(w, shower, "showerCollider2", {0.9f, 0.9f});
@@ -72,7 +72,7 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
 
     // In the hair spa the brush rests one holder deeper, and the highlight shines from
     // the slot around the holder.
-    engine::Node& brushSlot = addSlot(w, tray, "slotFoamBrush", {kFoamBrushX, 0, 0});
+    engine::Node& brushSlot = addSlot(w, tray, "slotFoamBrush", {brushX, 0, 0});
     engine::Node& brushHome = brushInHolder ? addSlot(w, brushSlot, "brushHolder", {0, 0, 0}) : brushSlot;
     engine::Node& brush = addTool(w, brushHome, {.name = "brushM", .picture = "foam_brush", .size = {2.0f, 2.0f},
                                                  .rotation = 114});
@@ -129,7 +129,7 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     addContactCollider(w, sponge, "spongeCollider", {0.9f, 0.9f});
     level.sponge = sponge;
 
-    addWashingTools(w, level, tray, true);
+    addWashingTools(w, level, tray, true, kFoamBrushX);
     return tray;
 }
 
@@ -150,13 +150,15 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& gi
     float size = hand::worldPoint({1, 0}, hand::kSpaAt, hand::kSpaScale).x - middle.x;
     addFoamLayers(w, level, {middle, engine::Vec2{4.6f, 6.2f} * size, points, 0.45f}, "spa_hand_water");
 
-    engine::Node& tray = addToolTray(w, kTrayRest, kTrayEnterFrom, -5.6f, 17.9f);
+    // The nails send the tray 11.55 to the left, which must take every tool and the
+    // shelf out of view; the foam brush still comes into view at -6.55.
+    engine::Node& tray = addToolTray(w, kTrayRest, kTrayEnterFrom, -5.6f, 11.5f);
     level.group1 = tray;
     engine::Node& soapSlot = addSlot(w, tray, "slotSoap", {kFirstToolX, 0, 0});
     engine::Node& soap = addTool(w, soapSlot, {.name = "soap", .picture = "soap"});
     addContactCollider(w, soap, "soapCollider", {0.9f, 0.9f});
     level.soap = soap;
-    addWashingTools(w, level, tray, false);
+    addWashingTools(w, level, tray, false, kHandFoamBrushX);
     return tray;
 }
 

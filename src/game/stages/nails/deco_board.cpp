@@ -1,6 +1,7 @@
 // The decoration of five nails, one after another: a tapped marker zooms to its nail,
 // clears it and brings in the board; the tick ends the nail and shows the markers of
 // the others, until the fifth nail raises the level-up panel.
+#include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"
@@ -14,6 +15,25 @@
 #include "game/stages/nails/nail_stages.h"
 
 namespace game {
+
+namespace {
+
+// The thumbnails of the grid's items (child 0 of each), checked to have a picture each
+// in `pictures` before anything changes.
+std::vector<engine::Image*> thumbnails(engine::Node& panel, const std::vector<std::string>& pictures, const char* what) {
+    engine::Node& items = panel.child(0).child(0);
+    if (pictures.size() < items.childCount())
+        throw engine::SceneFault(std::string("level3.") + what + " has fewer pictures than " + panel.path() + " has items");
+    std::vector<engine::Image*> out;
+    for (engine::Node* item : items.children()) out.push_back(&require<engine::Image>(item->child(0)));
+    return out;
+}
+
+void reskin(const std::vector<engine::Image*>& images, const std::vector<std::string>& pictures) {
+    for (size_t k = 0; k < images.size(); ++k) images[k]->picture = pictures[k];
+}
+
+}  // namespace
 
 engine::Routine NailStages::circleAppear3() {
     decorating = true;
@@ -34,8 +54,8 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
     int n = markedNail(currentCircle);
     engine::Node& nail = *nails[size_t(n)];
     for (size_t k = 2; k <= 5; ++k) (void)nail.child(k);
-    engine::Node& polishGrid = *engine::at(decGrids, 1, "decGrids");
-    engine::Node& stickerGrid = *engine::at(decGrids, 2, "decGrids");
+    auto polish = thumbnails(*engine::at(decGrids, 1, "decGrids"), nailColor3, "nailColor3");
+    auto stickers = thumbnails(*engine::at(decGrids, 2, "decGrids"), nailTexture3, "nailTexture3");
 
     circlesN->setActive(false);
     currentCircle.setActive(false);
@@ -45,8 +65,8 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
     currentNail = nail;
     decoNail = {nail, nail.child(2), nail.child(3), nail.child(4), nail.child(5)};
     require<engine::Sprite>(nail).picture = defaulNail;
-    reskinGrid(1, nailColor3, polishGrid.child(0).child(0).childCount(), "nailColor3");
-    reskinGrid(2, nailTexture3, stickerGrid.child(0).child(0).childCount(), "nailTexture3");
+    reskin(polish, nailColor3);
+    reskin(stickers, nailTexture3);
     require<engine::Sprite>(*decoNail[1]).setEnabled(false);
     decoNail[1]->child(0).setActive(false);
     for (size_t k = 2; k <= 4; ++k) decoNail[k]->setActive(false);
