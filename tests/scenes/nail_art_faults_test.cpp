@@ -11,6 +11,8 @@
 #include "app/game.h"
 #include "content/common/level_kit.h"
 #include "content/scenes/level_scenes.h"
+#include "engine/render/mask.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "support/nail_board_play.h"
 
@@ -25,6 +27,11 @@ void misnameShapeTarget(engine::World&, game::level3& l) { l.nails[1]->child(6).
 void shortenGlitterGrid(engine::World& w, game::level3& l) {
     Node& items = l.decGrids[5]->child(0).child(0);
     items.child(items.childCount() - 1).setParent(&w.createNode("spare"));
+}
+// A mixture point of nail 2 reaches nail 3's mixture too.
+void shareABand(engine::World&, game::level3& l) {
+    auto& mask = *l.nails[2]->child(6).child(2).child(0).child(0).get<engine::Mask>();
+    mask.maxOrder = l.nails[3]->child(6).child(2).get<engine::Sprite>()->sortingOrder;
 }
 // The polish brush has one look only.
 void oneBrushLook(engine::World&, game::level3& l) { l.brushNailSprite.resize(1); }
@@ -52,6 +59,7 @@ const Planted kPlanted[] = {
     {"misnamed shape target", misnameShapeTarget, "kit/shape: must be named \"shapeS\""},
     {"short glitter grid", shortenGlitterGrid, "grids 1 and 5 must hold as many colours"},
     {"one brush look", oneBrushLook, "brushNailSprite needs two pictures"},
+    {"shared band", shareABand, "nail2/kit/mixture/points/point0: this point's Mask also acts on"},
 };
 
 TEST(NailArtFaults, TheSceneCheckFindsEachPlantedFault) {

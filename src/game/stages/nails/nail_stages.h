@@ -124,6 +124,9 @@ private:
     void closePanels();
     // The grid number of the panel that holds `item`.
     int panelOf(const engine::Node& item) const;
+    // An item of a grid was chosen: it is enlarged among its siblings, its number kept in
+    // `current`, the click burst plays on it and the ring `circle2` marks it.
+    void chooseItem(engine::Node& item, int number);
 
     // Nail art's share of the family: its fields, routines, rows and checks.
     void artFields(engine::FieldVisitor& v, bool needed);

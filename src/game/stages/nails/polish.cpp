@@ -18,18 +18,9 @@ namespace game {
 void NailStages::nailColorClick() {
     engine::Node& button = selectedButton(world());
     int number = buttonNumber(button);
-    int grid = panelOf(button);
     const std::string& picture = require<engine::Image>(button.child(0)).picture;
-    IncreaseSize2(button, stage::parentOf(button));
-    current = number;
     play(*this, clickSound);
-    cosmetic(*this, "clickEffect", [&] {
-        clickEffect->node().setPosition(button.position());
-        clickEffect->play();
-    });
-    circle2->setActive(true);
-    circle2->setParent(&button);
-    circle2->setPosition(button.position());
+    chooseItem(button, number);
 
     engine::Node& layer = *engine::at(decoNail, 1, "decoNail");
     engine::Node& reveal = layer.child(0);
@@ -39,7 +30,7 @@ void NailStages::nailColorClick() {
     stage::armCoverageLayer(*maskNail, false);
 
     stage::enableTool(*brushNail);
-    require<engine::Sprite>(*brushNail).picture = engine::at(brushNailSprite, grid == 5 ? 1 : 0, "brushNailSprite");
+    require<engine::Sprite>(*brushNail).picture = engine::at(brushNailSprite, btnSelected == 5 ? 1 : 0, "brushNailSprite");
     world().tweens().moveLocalTo(*brushNail, nails::kPolishBrushReady, {.duration = 0.3f, .ease = engine::Ease::Linear});
     MaskCounter = 0;
     // The count starts again, and so does the bar: it shows only points of this colour.
