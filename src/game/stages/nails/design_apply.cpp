@@ -63,10 +63,10 @@ void NailStages::startDesign() {
 
     reskinForDesign(current);
 
-    engine::Tweens& tweens = world().tweens();
-    tweens.moveTo(*gridBtns, gridPos1->position() + engine::Vec3{-20, 0, 0}, {.duration = 0.4f, .ease = engine::Ease::Linear});
-    for (engine::NodeRef& panel : decGrids)
-        tweens.moveTo(*panel, gridPos2->position() + engine::Vec3{20, 0, 0}, {.duration = 0.5f, .ease = engine::Ease::Linear});
+    // The board makes way for the shaping stages.
+    world().tweens().moveTo(*gridBtns, gridPos1->position() + engine::Vec3{-20, 0, 0},
+                            {.duration = 0.4f, .ease = engine::Ease::Linear});
+    closePanels();
 
     tickBtn1->setActive(false);
     startStage("NailShapeWorking");
