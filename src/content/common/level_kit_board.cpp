@@ -32,7 +32,9 @@ engine::Node& addPanel(engine::World& w, game::level3& level, const BoardPanel& 
                   .card = kItemSize,
                   .picture = kItemSize * 0.72f};
     if (def.bound)
-        grid.bind = [&level, def](engine::Button& item, int) { bindHandler<game::level3>(item, level, def.handler, def.bound); };
+        grid.bind = [&level, def](engine::Button& item, int) {
+            bindHandler<game::NailStages>(item, level, def.handler, def.bound);
+        };
     return addItemGrid(w, nullptr, grid).node();
 }
 
@@ -52,7 +54,7 @@ void addDecorationBoard(engine::World& w, game::level3& level, const BoardDef& d
         engine::Button& tab = addButton(w, &bar.node(), std::to_string(g), "button_round", {x, 0, 0},
                                         {def.tabPitch - 0.15f, def.tabPitch - 0.15f});
         addImage(w, &tab.node(), "icon", def.tabs[g], {0, 0, 0}, engine::Vec2{def.tabPitch, def.tabPitch} * 0.6f);
-        bindHandler<game::level3>(tab, level, "decgridIn1", &game::NailStages::decgridIn1);
+        bindHandler<game::NailStages>(tab, level, "decgridIn1", &game::NailStages::decgridIn1);
     }
     bar.node().setActive(false);
     level.gridBtns = bar.node();

@@ -14,6 +14,7 @@
 
 namespace game {
 class level3;
+class NailStages;
 }
 
 namespace content {
@@ -22,7 +23,9 @@ struct BoardPanel {
     std::string content;                // the content's name (the dress-up slot it fits)
     std::vector<std::string> items;     // item pictures, one button each
     const char* handler = nullptr;      // the items' handler on level3, or none yet
-    void (game::level3::*bound)() = nullptr;
+    // Bound on the board's own part of the controller, so no member pointer is converted
+    // across the controller's parts.
+    void (game::NailStages::*bound)() = nullptr;
 };
 
 struct BoardDef {

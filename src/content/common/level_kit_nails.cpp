@@ -120,7 +120,7 @@ void addBoard(engine::World& w, game::level3& level) {
     addDecorationBoard(w, level, board);
 
     engine::Button& tick = addButton(w, nullptr, "tickBtn1", "icon_check", {4.6f, -2.3f, 0}, {1.3f, 1.3f});
-    bindHandler<game::level3>(tick, level, "tickNailDecoPress", &game::NailStages::tickNailDecoPress);
+    bindHandler<game::NailStages>(tick, level, "tickNailDecoPress", &game::NailStages::tickNailDecoPress);
     tick.node().setActive(false);
     level.tickBtn1 = tick.node();
 
@@ -134,7 +134,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     addTools(w, level);
     addMarkers(w, level);
     engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {1.1f, 1.1f});
-    bindHandler<game::level3>(skip, level, "skip", &game::NailStages::skip);
+    bindHandler<game::NailStages>(skip, level, "skip", &game::NailStages::skip);
     level.skipBtn = skip.node();
     addBoard(w, level);
     nail_art::addNailArt(w, level);
