@@ -32,13 +32,16 @@ engine::Node& addPanel(engine::World& w, game::level3& level, const BoardPanel& 
                   .card = kItemSize,
                   .picture = kItemSize * 0.72f};
     if (def.bound)
-        grid.bind = [&level, def](engine::Button& item, int) {
-            bindHandler<game::NailStages>(item, level, def.handler, def.bound);
-        };
+        grid.bind = [&level, def](engine::Button& item, int) { bindLevel(item, level, def.handler, def.bound); };
     return addItemGrid(w, nullptr, grid).node();
 }
 
 }  // namespace
+
+void bindLevel(engine::Button& button, game::level3& level, const char* method, LevelHandler call) {
+    engine::Ref<game::level3> target(level);
+    button.bind(std::string("level3.") + method + "()", [target, call] { call(*target); });
+}
 
 void addDecorationBoard(engine::World& w, game::level3& level, const BoardDef& def) {
     engine::Node& barAt = marker(w, "gridPos1", def.barAt);
@@ -54,7 +57,7 @@ void addDecorationBoard(engine::World& w, game::level3& level, const BoardDef& d
         engine::Button& tab = addButton(w, &bar.node(), std::to_string(g), "button_round", {x, 0, 0},
                                         {def.tabPitch - 0.15f, def.tabPitch - 0.15f});
         addImage(w, &tab.node(), "icon", def.tabs[g], {0, 0, 0}, engine::Vec2{def.tabPitch, def.tabPitch} * 0.6f);
-        bindHandler<game::NailStages>(tab, level, "decgridIn1", &game::NailStages::decgridIn1);
+        bindLevel(tab, level, "decgridIn1", [](game::level3& l) { l.decgridIn1(); });
     }
     bar.node().setActive(false);
     level.gridBtns = bar.node();

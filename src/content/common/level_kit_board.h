@@ -11,21 +11,25 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 
 namespace game {
 class level3;
-class NailStages;
 }
 
 namespace content {
+
+// A nail-stage handler of level3 bound to a button by a plain function, so the call is
+// made on the controller itself.
+using LevelHandler = void (*)(game::level3& level);
+// Binds `call` to the button; `method` is what inspection shows ("level3.<method>()").
+void bindLevel(engine::Button& button, game::level3& level, const char* method, LevelHandler call);
 
 struct BoardPanel {
     std::string content;                // the content's name (the dress-up slot it fits)
     std::vector<std::string> items;     // item pictures, one button each
     const char* handler = nullptr;      // the items' handler on level3, or none yet
-    // Bound on the board's own part of the controller, so no member pointer is converted
-    // across the controller's parts.
-    void (game::NailStages::*bound)() = nullptr;
+    LevelHandler bound = nullptr;
 };
 
 struct BoardDef {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/common/girl_figure.h"
+#include "content/common/girls.h"
 #include "content/common/sorting_order.h"
 #include "content/common/level_kit_tools.h"
 #include "engine/physics/box_trigger.h"
@@ -33,14 +34,6 @@ constexpr float kNailTurn[kNails] = {0, 0, 0, 0, 18.4f};
 // The forearm runs from the wrist toward her elbow in the overview pose.
 constexpr engine::Vec2 kWrist{0, 2.9f};
 
-// The girls' skin tones, as their art paints their arms, so the hand is the chosen girl's.
-const engine::Colour kSkins[] = {
-    {249 / 255.0f, 211 / 255.0f, 180 / 255.0f, 1},
-    {232 / 255.0f, 180 / 255.0f, 140 / 255.0f, 1},
-    {168 / 255.0f, 107 / 255.0f, 69 / 255.0f, 1},
-    {251 / 255.0f, 227 / 255.0f, 209 / 255.0f, 1},
-};
-static_assert(sizeof(kSkins) / sizeof(kSkins[0]) == kGirlCount);
 
 // Sorting orders on the table, back to front.
 constexpr int kNailTable = level_order::kTable;
@@ -128,7 +121,7 @@ engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl)
     engine::Sprite& picture = addSpriteNode(w, &holder, "hand", "nail_hand", kSpaAt, kHandSize, kPalm);
     engine::Node& hand = picture.node();
     hand.setLocalScale({kSpaScale, kSpaScale, 1});
-    picture.colour = kSkins[chosenGirl(w)];
+    picture.colour = girlLooks()[size_t(chosenGirl(w))].skin;  // the chosen girl's own hand
     level.hand = hand;
 
     // Her forearm, from the wrist to her elbow, where her upper arm meets it.

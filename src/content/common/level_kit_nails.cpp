@@ -110,17 +110,18 @@ void addBoard(engine::World& w, game::level3& level) {
     board.panels[0].items = nail_art::designPictures();
     board.panels[1].items = nail_art::polishPictures(2, false);
     board.panels[5].items = nail_art::polishPictures(2, true);
-    for (int g = 0; g <= 4; ++g) {
-        bool polish = g == 1;
-        board.panels[size_t(g)].handler = polish ? "nailColorClick" : "decApply";
-        board.panels[size_t(g)].bound = polish ? &game::NailStages::nailColorClick : &game::NailStages::decApply;
+    for (int g : {0, 2, 3, 4}) {
+        board.panels[size_t(g)].handler = "decApply";
+        board.panels[size_t(g)].bound = [](game::level3& l) { l.decApply(); };
     }
-    board.panels[5].handler = "nailColorClick";
-    board.panels[5].bound = &game::NailStages::nailColorClick;
+    for (int g : {1, 5}) {
+        board.panels[size_t(g)].handler = "nailColorClick";
+        board.panels[size_t(g)].bound = [](game::level3& l) { l.nailColorClick(); };
+    }
     addDecorationBoard(w, level, board);
 
     engine::Button& tick = addButton(w, nullptr, "tickBtn1", "icon_check", {4.6f, -2.3f, 0}, {1.3f, 1.3f});
-    bindHandler<game::NailStages>(tick, level, "tickNailDecoPress", &game::NailStages::tickNailDecoPress);
+    bindLevel(tick, level, "tickNailDecoPress", [](game::level3& l) { l.tickNailDecoPress(); });
     tick.node().setActive(false);
     level.tickBtn1 = tick.node();
 
@@ -134,7 +135,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     addTools(w, level);
     addMarkers(w, level);
     engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {1.1f, 1.1f});
-    bindHandler<game::NailStages>(skip, level, "skip", &game::NailStages::skip);
+    bindLevel(skip, level, "skip", [](game::level3& l) { l.skip(); });
     level.skipBtn = skip.node();
     addBoard(w, level);
     nail_art::addNailArt(w, level);

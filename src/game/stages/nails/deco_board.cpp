@@ -4,8 +4,6 @@
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
-#include "engine/physics/circle_trigger.h"
-#include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
