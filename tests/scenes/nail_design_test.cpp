@@ -205,10 +205,13 @@ TEST_F(NailDesign, ADesignReskinsThePolishAndStickerGridsByTheTable) {
         const std::vector<std::string>& stickers;
     };
     const Case cases[] = {
-        {0, l().nailColor1, &l().nailColor7, l().nailTexture1},   {1, l().nailColor2, &l().nailColor8, l().nailTexture2},
-        {2, l().nailColor3, &l().nailColor9, l().nailTexture3},   {3, l().nailColor4, &l().nailColor10, l().nailTexture4},
-        {4, l().nailColor5, &l().nailColor11, l().nailTexture5},  {5, l().nailColor6, &l().nailColor12, l().nailTexture6},
-        {6, l().nailColor1, nullptr, l().nailTexture1},
+        {0, l().nailColor1, &l().nailColor7, l().nailTexture1},
+        {1, l().nailColor2, &l().nailColor8, l().nailTexture2},
+        {2, l().nailColor3, &l().nailColor9, l().nailTexture3},
+        {3, l().nailColor4, &l().nailColor10, l().nailTexture4},
+        {4, l().nailColor5, &l().nailColor11, l().nailTexture5},
+        {5, l().nailColor6, &l().nailColor12, l().nailTexture6},
+        {6, l().nailColor1, nullptr, l().nailTexture1},  // past the table: the first sets, grid 5 left
     };
     for (const Case& c : cases) {
         std::vector<std::string> before = shown(5);

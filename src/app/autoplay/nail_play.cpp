@@ -148,7 +148,8 @@ std::unique_ptr<Task> DecorateNails::next(engine::World& world, const SceneView&
     const ButtonSight* tickSeen = seen(view, engine::addressOf(*tick));
     switch (step_) {
     case Step::Design: return pickFrom(world, view, memory, *bar, 0, nailsDone_, Step::Colour);
-    case Step::Colour: return pickFrom(world, view, memory, *bar, nailsDone_ % 2 ? 5 : 1, nailsDone_ + 2, Step::Brushing);
+    case Step::Colour:
+        return pickFrom(world, view, memory, *bar, nailsDone_ % 2 ? 5 : 1, nailsDone_ + 2, Step::Brushing);
     case Step::Brushing:
         // The brush pulses for the other strategies; its last point offers the tick.
         if (tickSeen) step_ = Step::Sticker;

@@ -23,7 +23,6 @@ constexpr float kHolderScale = 1.3f;
 constexpr engine::Vec3 kSpaPalm{0.25f, -1.6f, 0};
 constexpr engine::Vec3 kHolderAt{kSpaPalm.x - kHolderScale * kSpaAt.x, kSpaPalm.y - kHolderScale * kSpaAt.y, 0};
 
-
 // The picture's size, and the nails on it, little finger to thumb; the thumb's nail is
 // turned with the thumb.
 constexpr engine::Vec2 kHandSize{4.6f, 6.2f};
@@ -88,7 +87,8 @@ engine::Node& addNail(engine::World& w, engine::Node& hand, int n) {
     // One sticker layer per sticker grid (2 to 4), each in its own spot, so three sit together.
     const engine::Vec3 stickerAt[] = {{0, 0.1f, 0}, {-0.1f, -0.14f, 0}, {0.12f, -0.2f, 0}};
     for (int k = 0; k < 3; ++k)
-        addSpriteNode(w, &nail, "sticker" + std::to_string(k + 2), "sticker_star", stickerAt[k], {0.3f, 0.3f}, kStickerOrder)
+        addSpriteNode(w, &nail, "sticker" + std::to_string(k + 2), "sticker_star", stickerAt[k], {0.3f, 0.3f},
+                      kStickerOrder)
             .node()
             .setActive(false);
     return nail;

@@ -52,7 +52,8 @@ void NailStages::reskinGrid(int g, const std::vector<std::string>& pictures, siz
     // Looked up first: a grid short of items is reported and left as it was.
     std::vector<engine::Image*> images;
     for (size_t k = 0; k < count; ++k) images.push_back(&require<engine::Image>(items.child(k).child(0)));
-    for (size_t k = 0; k < count; ++k) images[k]->picture = engine::at(pictures, static_cast<long long>(k), what.c_str());
+    for (size_t k = 0; k < count; ++k)
+        images[k]->picture = engine::at(pictures, static_cast<long long>(k), what.c_str());
 }
 
 void NailStages::reskinForDesign(int design) {

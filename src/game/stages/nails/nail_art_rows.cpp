@@ -34,7 +34,8 @@ void NailStages::addArtRows(Rows& rows) {
         {.match = {{"filerS"}}, .hand = kAtNail, .collider = childOf<0, NailStages>, .tool = {.scale = uniform(0.4f)}},
     });
     rows.release.insert(rows.release.end(), {
-        {.match = {{"brushNail"}}, .hand = kHidden, .collider = childOf<0, NailStages>, .tool = {.scale = uniform(0.7f)},
+        {.match = {{"brushNail"}}, .hand = kHidden, .collider = childOf<0, NailStages>,
+         .tool = {.scale = uniform(0.7f)},
          .other = quietSparkle},
         {.match = {{"shapeP"}}, .hand = kHidden, .collider = shapeTarget, .pulseOn = true},
         {.match = {{"brushS"}}, .hand = kHidden, .collider = childOf<0, NailStages>, .tool = {.scale = uniform(0.4f)},

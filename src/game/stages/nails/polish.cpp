@@ -30,8 +30,10 @@ void NailStages::nailColorClick() {
     stage::armCoverageLayer(*maskNail, false);
 
     stage::enableTool(*brushNail);
-    require<engine::Sprite>(*brushNail).picture = engine::at(brushNailSprite, btnSelected == 5 ? 1 : 0, "brushNailSprite");
-    world().tweens().moveLocalTo(*brushNail, nails::kPolishBrushReady, {.duration = 0.3f, .ease = engine::Ease::Linear});
+    require<engine::Sprite>(*brushNail).picture =
+        engine::at(brushNailSprite, btnSelected == 5 ? 1 : 0, "brushNailSprite");
+    world().tweens().moveLocalTo(*brushNail, nails::kPolishBrushReady,
+                                 {.duration = 0.3f, .ease = engine::Ease::Linear});
     MaskCounter = 0;
     // The count starts again, and so does the bar: it shows only points of this colour.
     stage::resetProgressBar(*this);
@@ -48,7 +50,8 @@ void NailStages::brushRubNail(engine::Node& collision) {
         polish.setEnabled(true);
         polish.picture = require<engine::Sprite>(reveal).picture;
         brushNail->setLocalScale({0.7f, 0.7f, 0.7f});
-        world().tweens().moveLocalTo(*brushNail, nails::kPolishBrushAway, {.duration = 0.7f, .ease = engine::Ease::Linear});
+        world().tweens().moveLocalTo(*brushNail, nails::kPolishBrushAway,
+                                     {.duration = 0.7f, .ease = engine::Ease::Linear});
     }, {});
     tickBtn1->setActive(true);
 }
