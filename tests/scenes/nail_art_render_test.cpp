@@ -34,8 +34,15 @@ protected:
         canvas->draw(world);
         return canvas->read();
     }
-    // Whether the pixel at `at` shows `layer`: it changes when the layer is hidden.
-    bool shows(const engine::sdl::PixelImage& with, const engine::sdl::PixelImage& without, Vec3 at) {
+    // Draws the frame as it is and as it would be with `layer` hidden.
+    void drawWithAndWithout(Node& layer) {
+        with = drawn();
+        layer.setActive(false);
+        without = drawn();
+        layer.setActive(true);
+    }
+    // Whether the pixel at `at` shows the layer: it changes when the layer is hidden.
+    bool shows(Vec3 at) {
         engine::sdl::Rgba a = pixel(with, at), b = pixel(without, at);
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
     }
@@ -57,6 +64,7 @@ protected:
 
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
     std::string skipReason;
+    engine::sdl::PixelImage with, without;
 };
 
 TEST_F(NailArtDrawn, TheMixtureShowsOnlyWhereBrushedAndTheFormGoesOnlyWhereFiled) {
@@ -70,14 +78,11 @@ TEST_F(NailArtDrawn, TheMixtureShowsOnlyWhereBrushedAndTheFormGoesOnlyWhereFiled
     Node& mixPoints = *l.maskMixS;
     touchPoints(*l.brushS, mixPoints, *l.currentNail, {0, 3});
     liftAside();
-    engine::sdl::PixelImage brushing = drawn();
-    l.misxtureS->setActive(false);
-    engine::sdl::PixelImage noMixture = drawn();
-    l.misxtureS->setActive(true);
-    EXPECT_TRUE(shows(brushing, noMixture, mixPoints.child(0).position())) << "brushed point 0";
-    EXPECT_TRUE(shows(brushing, noMixture, mixPoints.child(3).position())) << "brushed point 3";
-    EXPECT_FALSE(shows(brushing, noMixture, mixPoints.child(1).position())) << "point 1 not brushed yet";
-    EXPECT_FALSE(shows(brushing, noMixture, mixPoints.child(4).position())) << "point 4 not brushed yet";
+    drawWithAndWithout(*l.misxtureS);
+    EXPECT_TRUE(shows(mixPoints.child(0).position())) << "brushed point 0";
+    EXPECT_TRUE(shows(mixPoints.child(3).position())) << "brushed point 3";
+    EXPECT_FALSE(shows(mixPoints.child(1).position())) << "point 1 not brushed yet";
+    EXPECT_FALSE(shows(mixPoints.child(4).position())) << "point 4 not brushed yet";
 
     touchPoints(*l.brushS, mixPoints, *l.currentNail, {1, 2, 4, 5}, false);
     letGo();
@@ -88,12 +93,9 @@ TEST_F(NailArtDrawn, TheMixtureShowsOnlyWhereBrushedAndTheFormGoesOnlyWhereFiled
     const int last = int(formPoints.childCount()) - 1;
     touchPoints(*l.filerS, formPoints, *l.NailF, {0, 1, 2, 3, 4, 5});
     liftAside();
-    engine::sdl::PixelImage filing = drawn();
-    l.NailF->setActive(false);
-    engine::sdl::PixelImage noForm = drawn();
-    l.NailF->setActive(true);
-    EXPECT_FALSE(shows(filing, noForm, formPoints.child(4).position())) << "filed away at point 4";
-    EXPECT_TRUE(shows(filing, noForm, formPoints.child(size_t(last)).position())) << "still there at the last point";
+    drawWithAndWithout(*l.NailF);
+    EXPECT_FALSE(shows(formPoints.child(4).position())) << "filed away at point 4";
+    EXPECT_TRUE(shows(formPoints.child(size_t(last)).position())) << "still there at the last point";
 }
 
 }  // namespace
