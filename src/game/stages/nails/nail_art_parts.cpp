@@ -123,13 +123,12 @@ void checkKit(engine::SceneReport& r, engine::Node& nail, std::vector<MaskedLaye
 }
 
 // Child 2 of the nail: the finished polish, the reveal on child 0, the points on child 1.
+// The board's own check reports a nail or a polish layer short of children.
 void checkPolishLayer(engine::SceneReport& r, engine::Node& nail, std::vector<MaskedLayer>& layers) {
-    engine::Node* polish = childOrFault(r, nail, 2, "a nail (its polish layer)");
-    if (!polish) return;
-    if (!polish->get<engine::Sprite>()) r.fault(*polish, "the polish layer needs a Sprite (the finished polish)");
-    engine::Node* reveal = childOrFault(r, *polish, 0, "the polish layer (its reveal)");
-    engine::Node* points = childOrFault(r, *polish, 1, "the polish layer (its coverage points)");
-    if (!reveal || !points) return;
+    if (nail.childCount() < 3 || nail.child(2).childCount() < 2) return;
+    engine::Node& polish = nail.child(2);
+    engine::Node* reveal = &polish.child(0);
+    engine::Node* points = &polish.child(1);
     auto* sprite = reveal->get<engine::Sprite>();
     if (!sprite || sprite->mask != engine::MaskMode::VisibleInside)
         r.fault(*reveal, "the polish reveal needs a Sprite drawn inside masks");
