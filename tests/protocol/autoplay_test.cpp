@@ -60,8 +60,9 @@ TEST(Autoplay, WalksTheMenusAndBack) {
     EXPECT_NE(lines[4].find("done: the menu walk is done"), std::string::npos) << lines[4];
 }
 
-// Through input alone: five cuts, five filings, then per nail a marker, a sticker tab,
-// a sticker and the tick, a line per step, won at the level-up panel.
+// Through input alone: five cuts, five filings, then per nail a marker, a design built
+// up piece by piece, a polish (grid 1 and grid 5 in turn), a sticker tab, a sticker and
+// the tick, a line per step, won at the level-up panel.
 TEST(Autoplay, PlaysTheNailsOfTheHandSpaToTheLevelUp) {
     test::TempDir data;
     test::RunResult r = test::run({SALON_BINARY, "--autoplay", "level5", "--data-dir", data.path().string()});
@@ -73,7 +74,14 @@ TEST(Autoplay, PlaysTheNailsOfTheHandSpaToTheLevelUp) {
     EXPECT_EQ(count("hold group2/cutterTray/slotCutter/nailCutter on the nail"), 5) << r.out;
     EXPECT_EQ(count("hold group2/filerTray/nailFiler on the nail"), 5) << r.out;
     EXPECT_EQ(count("tap circlesDeco/"), 5) << r.out;
-    EXPECT_EQ(count("[level3.decApply()]"), 5) << r.out;
+    EXPECT_EQ(count("[level3.decApply()]"), 10) << "a design and a sticker per nail\n" << r.out;
+    EXPECT_EQ(count("[level3.decApply()] -> pulsing +nailPieces/shapeP"), 5) << r.out;
+    for (const char* tool : {"drag nailPieces/shapeP over 1 target", "drag mixtureBrushHolder/brushS over",
+                             "drag nailPieces/shadowP over 1 target", "drag formFilerHolder/filerS over",
+                             "drag polishBrushHolder/brushNail over"})
+        EXPECT_EQ(count(tool), 5) << tool << "\n" << r.out;
+    EXPECT_EQ(count("tap grid1/viewport/items/"), 3) << r.out;
+    EXPECT_EQ(count("tap grid5/viewport/items/"), 2) << r.out;
     EXPECT_EQ(count("[level3.tickNailDecoPress()]"), 5) << r.out;
     for (const char* tab : {"tap gridBtns/2 ", "tap gridBtns/3 ", "tap gridBtns/4 "}) EXPECT_GE(count(tab), 1) << tab;
     EXPECT_NE(lines.back().find("done: the level-up panel is shown"), std::string::npos) << r.out;

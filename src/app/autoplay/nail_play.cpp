@@ -114,6 +114,26 @@ std::unique_ptr<Task> HoldToolOnNail::next(engine::World& world, const SceneView
     return nullptr;
 }
 
+std::unique_ptr<Task> DecorateNails::pickFrom(engine::World& world, const SceneView& view, BotMemory& memory,
+                                              engine::Node& bar, int grid, int pick, Step then) {
+    engine::Node* panel = world.findByName("grid" + std::to_string(grid));
+    if (!panel || openPanel(world) != panel->name()) {
+        engine::Node* tab = bar.findChild(std::to_string(grid));
+        const ButtonSight* b = tab ? seen(view, engine::addressOf(*tab)) : nullptr;
+        if (!b) return nullptr;
+        lastTap_ = view.time;
+        return tapButton(*b, memory);
+    }
+    engine::Node& items = panel->child(0).child(0);
+    if (items.childCount() == 0) return nullptr;
+    engine::Node& item = items.child(size_t(pick) % items.childCount());
+    const ButtonSight* b = seen(view, engine::addressOf(item));
+    if (!b) return nullptr;
+    step_ = then;
+    lastTap_ = view.time;
+    return tapButton(*b, memory);
+}
+
 std::unique_ptr<Task> DecorateNails::next(engine::World& world, const SceneView& view, BotMemory& memory) {
     engine::Node* bar = world.findByName(kTabBarName);
     engine::Node* tick = world.findByName(kTickName);
@@ -122,32 +142,27 @@ std::unique_ptr<Task> DecorateNails::next(engine::World& world, const SceneView&
     for (const ButtonSight& b : view.buttons)
         for (const char* handler : kBoardHandlers)
             if (!b.handlers.empty() && b.handlers.front().rfind(handler, 0) == 0) memory.tapped.insert(b.path);
+    // Away while a design is shaped: the pieces and tools pulse for the other strategies.
     if (!resting(world, *bar, kTabBarRestName)) return nullptr;
     if (view.time - lastTap_ < kSettle) return nullptr;
     const ButtonSight* tickSeen = seen(view, engine::addressOf(*tick));
-    if (stickered_ && tickSeen) {
-        stickered_ = false;
+    switch (step_) {
+    case Step::Design: return pickFrom(world, view, memory, *bar, 0, nailsDone_, Step::Colour);
+    case Step::Colour:
+        return pickFrom(world, view, memory, *bar, nailsDone_ % 2 ? 5 : 1, nailsDone_ + 2, Step::Brushing);
+    case Step::Brushing:
+        // The brush pulses for the other strategies; its last point offers the tick.
+        if (tickSeen) step_ = Step::Sticker;
+        return nullptr;
+    case Step::Sticker: return pickFrom(world, view, memory, *bar, 2 + nailsDone_ % 3, nailsDone_, Step::Tick);
+    case Step::Tick:
+        if (!tickSeen) return nullptr;
+        step_ = Step::Design;
         ++nailsDone_;
         lastTap_ = view.time;
         return tapButton(*tickSeen, memory);
     }
-    std::string grid = std::to_string(2 + nailsDone_ % 3);
-    engine::Node* panel = world.findByName("grid" + grid);
-    if (!panel || openPanel(world) != panel->name()) {
-        engine::Node* tab = bar->findChild(grid);
-        const ButtonSight* b = tab ? seen(view, engine::addressOf(*tab)) : nullptr;
-        if (!b) return nullptr;
-        lastTap_ = view.time;
-        return tapButton(*b, memory);
-    }
-    engine::Node& items = panel->child(0).child(0);
-    if (items.childCount() == 0) return nullptr;
-    engine::Node& item = items.child(size_t(nailsDone_) % items.childCount());
-    const ButtonSight* b = seen(view, engine::addressOf(item));
-    if (!b) return nullptr;
-    stickered_ = true;
-    lastTap_ = view.time;
-    return tapButton(*b, memory);
+    return nullptr;
 }
 
 

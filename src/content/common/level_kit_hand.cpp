@@ -23,17 +23,12 @@ constexpr float kHolderScale = 1.3f;
 constexpr engine::Vec3 kSpaPalm{0.25f, -1.6f, 0};
 constexpr engine::Vec3 kHolderAt{kSpaPalm.x - kHolderScale * kSpaAt.x, kSpaPalm.y - kHolderScale * kSpaAt.y, 0};
 
-// A close-up brings its nail here, this big and upright, above the board and the tools.
-constexpr engine::Vec3 kCloseUpNail{0, 0.6f, 0};
-constexpr float kCloseUpScale = 2.4f;
-
 // The picture's size, and the nails on it, little finger to thumb; the thumb's nail is
 // turned with the thumb.
 constexpr engine::Vec2 kHandSize{4.6f, 6.2f};
 const engine::Vec2 kNailAt[kNails] = {{-1.25f, -1.63f}, {-0.42f, -2.23f}, {0.42f, -2.53f}, {1.22f, -2.18f},
                                       {1.9f, -0.66f}};
 constexpr float kNailTurn[kNails] = {0, 0, 0, 0, 18.4f};
-constexpr engine::Vec2 kNailSize{0.56f, 0.62f};
 
 // The forearm runs from the wrist toward her elbow in the overview pose.
 constexpr engine::Vec2 kWrist{0, 2.9f};
@@ -45,7 +40,6 @@ constexpr int kForearm = level_order::kHand + 1;
 constexpr int kPalm = level_order::kHand + 2;
 constexpr int kNailBase = level_order::kHand + 3;
 constexpr int kNailTop = level_order::kHand + 4;  // tip, cut edge, polish
-constexpr int kSticker = level_order::kHand + 5;
 
 engine::Vec2 rotated(engine::Vec2 v, float degrees) {
     float r = degrees * 3.14159265f / 180;
@@ -54,10 +48,11 @@ engine::Vec2 rotated(engine::Vec2 v, float degrees) {
 
 // The polish layer, laid out as a coverage layer: its own sprite the finished coat,
 // child 0 the coat revealed inside the points' masks, child 1 the points.
-void addPolishLayer(engine::World& w, engine::Node& nail) {
+void addPolishLayer(engine::World& w, engine::Node& nail, int n) {
     engine::Sprite& coat = addSpriteNode(w, &nail, "polish", "nail_polish_coat", {0, 0, 0}, kNailSize, kNailTop);
     coat.setEnabled(false);
-    engine::Sprite& reveal = addSpriteNode(w, &coat.node(), "reveal", "nail_polish_coat", {0, 0, 0}, kNailSize, kNailTop);
+    engine::Sprite& reveal = addSpriteNode(w, &coat.node(), "reveal", "nail_polish_coat", {0, 0, 0}, kNailSize,
+                                           revealOrder(n));
     reveal.mask = engine::MaskMode::VisibleInside;
     reveal.node().setActive(false);
     engine::Node& points = w.createNode("points", &coat.node());
@@ -71,7 +66,7 @@ void addPolishLayer(engine::World& w, engine::Node& nail) {
         trigger.setEnabled(false);
         auto& mask = point.add<engine::Mask>();
         mask.radius = 0.5f;
-        mask.minOrder = mask.maxOrder = kNailTop;
+        mask.minOrder = mask.maxOrder = revealOrder(n);
         mask.setEnabled(false);
         point.setActive(false);
     }
@@ -88,11 +83,12 @@ engine::Node& addNail(engine::World& w, engine::Node& hand, int n) {
     target.setEnabled(false);
     addSpriteNode(w, &nail, "tip", "nail_tip", {0, -0.5f, 0}, {0.56f, 0.48f}, kNailTop);
     addSpriteNode(w, &nail, "edge", "nail_edge", {0, -0.33f, 0}, {0.56f, 0.16f}, kNailTop).node().setActive(false);
-    addPolishLayer(w, nail);
+    addPolishLayer(w, nail, n);
     // One sticker layer per sticker grid (2 to 4), each in its own spot, so three sit together.
     const engine::Vec3 stickerAt[] = {{0, 0.1f, 0}, {-0.1f, -0.14f, 0}, {0.12f, -0.2f, 0}};
     for (int k = 0; k < 3; ++k)
-        addSpriteNode(w, &nail, "sticker" + std::to_string(k + 2), "sticker_star", stickerAt[k], {0.3f, 0.3f}, kSticker)
+        addSpriteNode(w, &nail, "sticker" + std::to_string(k + 2), "sticker_star", stickerAt[k], {0.3f, 0.3f},
+                      kStickerOrder)
             .node()
             .setActive(false);
     return nail;

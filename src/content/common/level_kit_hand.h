@@ -25,6 +25,23 @@ inline constexpr float kOverviewScale = 0.7f;
 
 inline constexpr int kNails = 5;
 
+// A close-up brings its nail here, this big and upright, above the board and the tools.
+inline constexpr engine::Vec3 kCloseUpNail{0, 0.6f, 0};
+inline constexpr float kCloseUpScale = 2.4f;
+// A nail's size on the hand; its layers, kit and pieces are drawn this size.
+inline constexpr engine::Vec2 kNailSize{0.56f, 0.62f};
+
+// The sorting orders of nail n's layers drawn through masks (the form, the mixture and
+// the polish reveal): each its own, so only its own points act on it. The foam layers
+// keep theirs below. The shape target lies under the mixture brushed over it, the
+// shadow target over it; stickers over the polish.
+constexpr int formOrder(int n) { return 32 + n; }
+constexpr int mixtureOrder(int n) { return 37 + n; }
+constexpr int revealOrder(int n) { return 42 + n; }
+inline constexpr int kShapeTargetOrder = 29;
+inline constexpr int kShadowTargetOrder = 42;
+inline constexpr int kStickerOrder = 47;
+
 // Where a point of the hand's picture (its own units, the palm's middle at the origin)
 // is in the world, with the hand at local `at` and `scale` unturned.
 engine::Vec3 worldPoint(engine::Vec2 handPoint, engine::Vec3 at, float scale);

@@ -6,6 +6,7 @@
 #include "content/common/sorting_order.h"
 #include "content/common/level_kit_board.h"
 #include "content/common/level_kit_hand.h"
+#include "content/common/level_kit_nail_art.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
@@ -105,9 +106,17 @@ void addBoard(engine::World& w, game::level3& level) {
     board.panels[2].items = kStickersA;
     board.panels[3].items = kStickersB;
     board.panels[4].items = kStickersC;
-    for (int g = 2; g <= 4; ++g) {
+    // Designs, then the creams and the glitters in the plain nail's shape.
+    board.panels[0].items = nail_art::designPictures();
+    board.panels[1].items = nail_art::polishPictures(2, false);
+    board.panels[5].items = nail_art::polishPictures(2, true);
+    for (int g : {0, 2, 3, 4}) {
         board.panels[size_t(g)].handler = "decApply";
         board.panels[size_t(g)].bound = [](game::level3& l) { l.decApply(); };
+    }
+    for (int g : {1, 5}) {
+        board.panels[size_t(g)].handler = "nailColorClick";
+        board.panels[size_t(g)].bound = [](game::level3& l) { l.nailColorClick(); };
     }
     addDecorationBoard(w, level, board);
 
@@ -117,13 +126,7 @@ void addBoard(engine::World& w, game::level3& level) {
     level.tickBtn1 = tick.node();
 
     // The polish brush waits parked and disarmed until the polish stages take it up.
-    engine::Node& brushHolder = w.createNode("polishTray");
-    brushHolder.setLocalPosition({0, -7.7f, 0});
-    engine::Node& brush = addTool(w, brushHolder, {.name = "brushNail", .picture = "nail_polish"});
-    addContactCollider(w, brush, "nailCollider", {0.5f, 0.5f});
-    brush.setLocalPosition({-10, -5, 0});
-    brush.get<game::level3DragTool>()->isStop = true;
-    level.brushNail = brush;
+    nail_art::addPolishBrush(w, level);
 }
 
 }  // namespace
@@ -135,6 +138,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     bindLevel(skip, level, "skip", [](game::level3& l) { l.skip(); });
     level.skipBtn = skip.node();
     addBoard(w, level);
+    nail_art::addNailArt(w, level);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // "level5": the hand spa on the nail table (soap, rinse, towel, foam brush, rinse,
 // towel), then the nails: five cuts, five filings and the decoration board. The girl
-// sits behind the table, her hand lying on it in front of her.
+// sits behind the table, her hand lying on it in front of her; she sits to the left, so
+// the dish the nail-art pieces rest in stands clear beside her.
 #include "content/common/level_kit.h"
 #include "content/common/level_kit_nails.h"
 #include "content/common/level_kit_spa.h"
@@ -9,7 +10,7 @@
 namespace content {
 
 void buildLevel5(engine::World& w) {
-    LevelLayout layout{.girlAt = {0, 5.2f, 0}, .girlScale = 0.85f, .headAt = {0, -1.2f, 0}, .headSize = {4.8f, 5.4f},
+    LevelLayout layout{.girlAt = {-2.3f, 5.2f, 0}, .girlScale = 0.85f, .headAt = {0, -1.2f, 0}, .headSize = {4.8f, 5.4f},
                       .nextLevel = "level1"};
     addLevelKit(w, layout, [&](LevelKit& kit) {
         addHandSpa(w, kit.level, kit.girl);

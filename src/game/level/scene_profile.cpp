@@ -56,7 +56,7 @@ std::vector<SceneProfile> rows() {
          .makeUp = true},
         {.scene = "level4", .opening = Opening::DecorationBoard, .sets = {"gridPos2", "circle2", "clickEffect"}, .dressUp = true},
         {.scene = "level5",
-         .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect"}),
+         .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect", "makeupParticle"}),
          .washing = true,
          .handSpa = true,
          .brushRaysOnSlot = true,

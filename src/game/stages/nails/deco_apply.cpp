@@ -22,13 +22,7 @@ int NailStages::panelOf(const engine::Node& item) const {
     throw engine::SceneFault(item.path() + " is not an item of any of level3.decGrids");
 }
 
-void NailStages::decApply() {
-    engine::Node& item = selectedButton(world());
-    int number = buttonNumber(item);
-    int g = panelOf(item);
-    const std::string& picture = require<engine::Image>(item.child(0)).picture;
-    engine::Node& layer = *engine::at(decoNail, g, "decoNail");
-
+void NailStages::chooseItem(engine::Node& item, int number) {
     IncreaseSize2(item, stage::parentOf(item));
     current = number;
     cosmetic(*this, "clickEffect", [&] {
@@ -38,10 +32,22 @@ void NailStages::decApply() {
     circle2->setActive(true);
     circle2->setParent(&item);
     circle2->setPosition(item.position());
+}
+
+void NailStages::decApply() {
+    engine::Node& item = selectedButton(world());
+    int number = buttonNumber(item);
+    int g = panelOf(item);
+    const std::string& picture = require<engine::Image>(item.child(0)).picture;
+    engine::Node& layer = *engine::at(decoNail, g, "decoNail");
+
+    chooseItem(item, number);
     if (g != 0) {
         layer.setActive(true);
         require<engine::Sprite>(layer).picture = picture;
         world().tweens().punchScale(layer, {0.1f, 0.4f, 0.1f}, {.duration = 1});
+    } else {
+        takeDesignKit(item);
     }
     play(*this, completion);
     cosmetic(*this, "applyEffect", [&] {
@@ -51,6 +57,7 @@ void NailStages::decApply() {
     });
     speak(*this);
     tickBtn1->setActive(true);
+    if (g == 0) startDesign();
 }
 
 }  // namespace game

@@ -74,11 +74,6 @@ void checkPanels(engine::SceneReport& r, const std::vector<engine::NodeRef>& pan
     }
 }
 
-size_t itemCount(const std::vector<engine::NodeRef>& panels, size_t g) {
-    engine::Node* panel = g < panels.size() ? panels[g].get() : nullptr;
-    if (!panel || panel->childCount() < 1 || panel->child(0).childCount() < 1) return 0;
-    return panel->child(0).child(0).childCount();
-}
 
 }  // namespace
 
@@ -105,10 +100,9 @@ void NailStages::partCheck(engine::SceneReport& r) {
     if (engine::Node* trays = group2.get(); trays && trays->childCount() < 2)
         r.fault(*trays, "level3.group2 needs child 0 (the cutter tray) and child 1 (the filer tray)");
     if (decGrids.size() < 6) r.fault(node(), "level3.decGrids needs the six grids of the nail board");
-    if (nailColor3.size() < itemCount(decGrids, 1)) r.fault(node(), "level3.nailColor3 is shorter than grid 1");
-    if (nailTexture3.size() < itemCount(decGrids, 2)) r.fault(node(), "level3.nailTexture3 is shorter than grid 2");
     if (engine::Node* tick = tickBtn1.get(); tick && !tick->get<engine::Button>())
         r.fault(*tick, "level3.tickBtn1 needs a Button");
+    artCheck(r);
 }
 
 }  // namespace game

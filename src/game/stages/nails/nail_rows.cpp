@@ -68,7 +68,11 @@ ToolRows<Nails> makeRows() {
 }  // namespace
 
 const ToolRows<NailStages>& NailStages::toolRows() {
-    static const ToolRows<NailStages> rows = makeRows();
+    static const ToolRows<NailStages> rows = [] {
+        ToolRows<NailStages> all = makeRows();
+        addArtRows(all);
+        return all;
+    }();
     return rows;
 }
 

@@ -36,11 +36,28 @@ void NailStages::partFields(engine::FieldVisitor& v) {
     fieldWhere(v, board, "decGrids", decGrids);
     v("btnSelected", btnSelected);
     fieldWhere(v, board, "circle1", circle1);
+    fieldWhere(v, care, "nailColor1", nailColor1);
+    fieldWhere(v, care, "nailColor2", nailColor2);
     fieldWhere(v, care, "nailColor3", nailColor3);
+    fieldWhere(v, care, "nailColor4", nailColor4);
+    fieldWhere(v, care, "nailColor5", nailColor5);
+    fieldWhere(v, care, "nailColor6", nailColor6);
+    fieldWhere(v, care, "nailColor7", nailColor7);
+    fieldWhere(v, care, "nailColor8", nailColor8);
+    fieldWhere(v, care, "nailColor9", nailColor9);
+    fieldWhere(v, care, "nailColor10", nailColor10);
+    fieldWhere(v, care, "nailColor11", nailColor11);
+    fieldWhere(v, care, "nailColor12", nailColor12);
+    fieldWhere(v, care, "nailTexture1", nailTexture1);
+    fieldWhere(v, care, "nailTexture2", nailTexture2);
     fieldWhere(v, care, "nailTexture3", nailTexture3);
+    fieldWhere(v, care, "nailTexture4", nailTexture4);
+    fieldWhere(v, care, "nailTexture5", nailTexture5);
+    fieldWhere(v, care, "nailTexture6", nailTexture6);
     fieldWhere(v, care, "tickBtn1", tickBtn1);
     fieldWhere(v, care, "brushNail", brushNail);
     v("tempSize", tempSize);
+    artFields(v, care);
 }
 
 void NailStages::partRoutines(engine::RoutineTable& t) {
@@ -51,6 +68,7 @@ void NailStages::partRoutines(engine::RoutineTable& t) {
     t.add("filerBlink", [this] { return filerBlink(); });
     t.add("circleAppear3", [this] { return circleAppear3(); });
     t.add("decGridCome", [this] { return decGridCome(); });
+    artRoutines(t);
 }
 
 }  // namespace game

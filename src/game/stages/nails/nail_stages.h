@@ -48,8 +48,24 @@ public:
     engine::NodeRef circle1;                // the ring on the open tab
     std::vector<std::string> nailColor3;    // polish thumbnails that match the plain nail
     std::vector<std::string> nailTexture3;  // sticker thumbnails that match the plain nail
+    // The other designs' polish sets (1 to 6 for grid 1, 7 to 12 for grid 5, set d+1 and
+    // d+7 in design d's nail shape) and sticker sets (grid 2).
+    std::vector<std::string> nailColor1, nailColor2, nailColor4, nailColor5, nailColor6, nailColor7, nailColor8,
+        nailColor9, nailColor10, nailColor11, nailColor12;
+    std::vector<std::string> nailTexture1, nailTexture2, nailTexture4, nailTexture5, nailTexture6;
     engine::NodeRef tickBtn1;               // ends the nail
     engine::NodeRef brushNail;              // the polish brush, parked by the tick
+
+    // Polish brushing and the designs' shaping stages.
+    std::vector<std::string> brushNailSprite;  // the polish brush's look: [0] for grid 1's colours, [1] for grid 5's
+    std::vector<std::string> shadowSprite;     // per design: the shadow piece and its target
+    std::vector<std::string> mixtureSprite;    // per design: the mixture layer
+    engine::NodeRef shapeP, shadowP;           // the shape and shadow pieces
+    engine::NodeRef brushS, filerS;            // the mixture brush and the form filer
+    // state: the chosen nail's shaping kit (child 6): the form and its points, the shape
+    // target, the mixture and its points, the shadow target.
+    engine::NodeRef NailF, maskNailF, shapeS, misxtureS, maskMixS, shadowS;
+    std::string tempNailStyle;                 // state: the chosen design's finished nail
 
     engine::Routine nailCuttingWorking();
     engine::Routine circleAppear1();
@@ -70,6 +86,21 @@ public:
     void IncreaseSize(engine::Node& obj, engine::Node& parent);
     void decApply();
     void tickNailDecoPress();
+
+    void nailColorClick();
+    void brushRubNail(engine::Node& collision);
+
+    engine::Routine NailShapeWorking();
+    void shapePlaceOnNailFun();
+    engine::Routine shapePlaceOnNail();
+    engine::Routine brushSBlink();
+    void brushSRub(engine::Node& collision);
+    engine::Routine shadowSCome();
+    void shadowPlaceOnNailFun();
+    engine::Routine shadowPlaceOnNail();
+    engine::Routine filerSBlink();
+    void filerSRub(engine::Node& collision);
+    engine::Routine shapeDone();
 
     // The nails' rows of the press, release and contact tables, in the tables' order.
     static const ToolRows<NailStages>& toolRows();
@@ -93,6 +124,29 @@ private:
     void closePanels();
     // The grid number of the panel that holds `item`.
     int panelOf(const engine::Node& item) const;
+    // An item of a grid was chosen: it is enlarged among its siblings, its number kept in
+    // `current`, the click burst plays on it and the ring `circle2` marks it.
+    void chooseItem(engine::Node& item, int number);
+
+    // Nail art's share of the family: its fields, routines, rows and checks.
+    void artFields(engine::FieldVisitor& v, bool needed);
+    void artRoutines(engine::RoutineTable& t);
+    static void addArtRows(ToolRows<NailStages>& rows);
+    void artCheck(engine::SceneReport& r);
+    void checkArtGrids(engine::SceneReport& r);
+    // A design was chosen: its kit and pictures taken (before the feedback), then the nail
+    // cleared, the grids re-skinned, the board sent away and the shape stage started.
+    void takeDesignKit(engine::Node& item);
+    void startDesign();
+    // The re-skinning table, and the picture sets by their number (nailColor1 … 12,
+    // nailTexture1 … 6).
+    void reskinForDesign(int design);
+    const std::vector<std::string>& nailColorSet(int n) const;
+    const std::vector<std::string>& nailTextureSet(int n) const;
+    // Items k < count of grid g show picture k of `pictures`; a missing item or picture is
+    // reported and the grid left as it was.
+    void reskinGrid(int g, const std::vector<std::string>& pictures, size_t count, const std::string& what);
+    size_t itemCount(int g) const;
 
     engine::Vec3 tempSize{};  // state: the scale IncreaseSize gave the tab enlarged last
     bool decorating = false;  // state: the decoration has begun, so skip has nothing left to do

@@ -1,0 +1,40 @@
+#include "game/stages/nails/nail_art_steps.h"
+
+#include "engine/core/scene_fault.h"
+#include "engine/core/world.h"
+#include "game/level/effects.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
+
+namespace game::nails {
+
+bool touchPoint(NailStages& level, engine::Node& points, engine::Node& collision) {
+    level.MaskCounter++;
+    playIfQuiet(level, level.rubSound);
+    play(level, level.makeupParticle);
+    cosmetic(level, "makeupParticle", [&] { level.makeupParticle->node().setPosition(collision.position()); });
+    stage::markPoint(collision, true);
+    stage::growBar(level, points);
+    return level.MaskCounter >= int(points.childCount());
+}
+
+void finishLayer(NailStages& level, engine::Node& tool, engine::Node& points, const std::function<void()>& own,
+                 std::string_view next) {
+    using namespace stage;
+    completeStage(level,
+                  {.tool = &tool, .collider = &tool.child(0), .effects = {level.makeupParticle},
+                   .sounds = {level.rubSound}, .next = next},
+                  {kDisarm, [&] { settleLayer(points, false, false, false); }, own, kBar, [&] { burstAtPolish(level); },
+                   kVoice, kHush, kChime, kQuiet});
+}
+
+void burstAtPolish(NailStages& level) {
+    cosmetic(level, "explosion", [&] {
+        int pick = level.world().random().range(0, int(level.explosion.size()));
+        level.applyEffect = engine::at(level.explosion, pick, "explosion");
+        level.applyEffect->node().setPosition(engine::at(level.decoNail, 1, "decoNail")->position());
+        level.applyEffect->play();
+    });
+}
+
+}  // namespace game::nails
