@@ -2,6 +2,7 @@
 #include "content/common/level_kit_tools.h"
 
 #include "content/common/girl_figure.h"
+#include "content/common/level_home_button.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
@@ -122,6 +123,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
 
     LevelKit kit{controller, level, girl};
     if (stages) stages(kit);
+    addLevelHome(w);
     level.levelUp = addLevelUpPanel(w, level, layout.nextLevel);
     return kit;
 }

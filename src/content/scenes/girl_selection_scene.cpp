@@ -47,10 +47,10 @@ void buildGirlSelection(engine::World& w) {
     menu.FingerEffect = addFingerEffect(w, nullptr);
 
     engine::Button& home =
-        addRoundButton(w, nullptr, "HomeButton", "button_round", "icon_home", {-3.4f, kMenuBottomRow, 0});
+        addRoundButton(w, nullptr, "HomeButton", "button_round", "icon_home", {kMenuLeftX, kMenuBottomRow, 0});
     bindHandler(home, menu, "GoToMain", &game::girlSelection::GoToMain);
     engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
+        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {-1.0f, kMenuBottomRow, 0}, {3.4f, 1.6f});
     auto& pulse = next.node().add<game::ScaleHelper2>();
     pulse.FinalScale = {1.12f, 1.12f, 1};
     pulse.easeType = engine::Ease::InOutSine;
@@ -60,8 +60,10 @@ void buildGirlSelection(engine::World& w) {
     next.node().setActive(false);
     bindHandler(next, menu, "GoToNext", &game::girlSelection::GoToNext);
     menu.Next = next.node();
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &game::girlSelection::SoundSwitch);
+    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    bindHandler(effects, menu, "EffectsSwitch", &game::girlSelection::EffectsSwitch);
 
     addSceneFrame(w);
 }

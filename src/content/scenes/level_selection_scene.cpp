@@ -53,13 +53,15 @@ void buildLevelSelection(engine::World& w) {
     menu.FingerEffect = addFingerEffect(w, nullptr);
 
     engine::Button& girls =
-        addRoundButton(w, nullptr, "GirlButton", "button_round", "shell_girl", {-3.4f, kMenuBottomRow, 0});
+        addRoundButton(w, nullptr, "GirlButton", "button_round", "shell_girl", {kMenuLeftX, kMenuBottomRow, 0});
     bindHandler(girls, menu, "GoToSelection", &game::levelSelection::GoToSelection);
     engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
+        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {-1.0f, kMenuBottomRow, 0}, {3.4f, 1.6f});
     bindHandler(next, menu, "GoToNext", &game::levelSelection::GoToNext);
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &game::levelSelection::SoundSwitch);
+    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    bindHandler(effects, menu, "EffectsSwitch", &game::levelSelection::EffectsSwitch);
 
     addSceneFrame(w);
 }

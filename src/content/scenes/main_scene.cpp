@@ -41,13 +41,15 @@ void buildMainScene(engine::World& w) {
     menu.clickSOund = addSound(w, nullptr, "ClickSound", "click");
 
     engine::Button& rate =
-        addRoundButton(w, nullptr, "RateButton", "shell_roundYellow", "shell_star", {-3.4f, kMenuBottomRow, 0});
+        addRoundButton(w, nullptr, "RateButton", "shell_roundYellow", "shell_star", {kMenuLeftX, kMenuBottomRow, 0});
     bindHandler(rate, menu, "RateUs", &game::MainController::RateUs);
     engine::Button& more = addRoundButton(w, nullptr, "MoreGamesButton", "shell_roundPurple", "shell_moreGames",
-                                          {0, kMenuBottomRow, 0});
+                                          {kMenuSecondX, kMenuBottomRow, 0});
     bindHandler(more, menu, "MoreGame", &game::MainController::MoreGame);
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &game::MainController::SoundSwitch);
+    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    bindHandler(effects, menu, "EffectsSwitch", &game::MainController::EffectsSwitch);
 
     addSceneFrame(w);
 }

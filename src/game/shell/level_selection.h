@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::Particles> clickEffect;
     int current = 0;  // the chosen level's number
     SoundSwitchState sound;
+    SoundSwitchState effects{kEffectsKey};
     engine::Vec3 point{};
     engine::NodeRef FingerEffect;
 
@@ -39,6 +40,7 @@ public:
     void GoToNext();
     void GoToSelection();
     void SoundSwitch();
+    void EffectsSwitch();
 
     engine::Routine loadNextLevel();
 private:

@@ -20,6 +20,7 @@ public:
     engine::NodeRef PlayButton;
     engine::Ref<engine::Sound> clickSOund;
     SoundSwitchState sound;
+    SoundSwitchState effects{kEffectsKey};
 
     ~MainController() override;
     const char* typeName() const override { return "MainController"; }
@@ -34,6 +35,7 @@ public:
     void RateUs();
     void MoreGame();
     void SoundSwitch();
+    void EffectsSwitch();
 
     engine::Routine goToSelection();
 };
