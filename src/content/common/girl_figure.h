@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/common/sorting_order.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -25,10 +26,8 @@ inline constexpr int kGirlCount = 4;
 // "eyeRight" (EyeMovement). eyeBlink is the blink's closed-eye overlay; eyeBlink2 is
 // the same picture, inactive, for the level controller to show during care stages.
 //
-// Sprites use sorting orders kGirlFirstOrder..kGirlLastOrder; draw tools, foam and
-// ornaments above kGirlLastOrder to show them over her.
-inline constexpr int kGirlFirstOrder = 10;
-inline constexpr int kGirlLastOrder = 22;
+// Sprites use sorting orders kGirlFirstOrder..kGirlLastOrder (sorting_order.h); draw
+// tools, foam and ornaments above kGirlLastOrder to show them over her.
 
 // Builds the girl under `parent` (a root when null) at local `position`, uniformly
 // scaled by `scale`, and returns her root node "girl" (girlManager and EyeClose on it).

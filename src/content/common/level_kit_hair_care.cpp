@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "game/level/drag_tool.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "game/motion/rotate_helper.h"
 
 namespace content {

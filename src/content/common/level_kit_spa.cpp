@@ -5,7 +5,7 @@
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
 #include "engine/render/sprite.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 
 namespace content {
 
