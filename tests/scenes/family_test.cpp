@@ -27,7 +27,7 @@
 #include "engine/ui/pointer_router.h"
 #include "game/family/parental_gate.h"
 #include "game/level/drag_tool.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "support/gate_play.h"
 #include "support/level_play.h"
 
@@ -264,7 +264,11 @@ private:
 // Each run is a new game on the same data folder, as a restart is.
 class Runs {
 public:
-    Runs() : dir_(testing::TempDir() + "salon_family_switches") { std::filesystem::remove_all(dir_); }
+    // A folder of the test's own: ctest runs the tests of this file side by side.
+    Runs()
+        : dir_(testing::TempDir() + "salon_family_" + testing::UnitTest::GetInstance()->current_test_info()->name()) {
+        std::filesystem::remove_all(dir_);
+    }
     ~Runs() { std::filesystem::remove_all(dir_); }
     std::unique_ptr<app::Game> start(const std::string& scene) {
         app::Options options;
