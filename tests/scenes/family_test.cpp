@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_router.h"
+#include "game/ads/AdController.h"
 #include "game/family/parental_gate.h"
 #include "game/level/drag_tool.h"
 #include "game/stages/level3.h"
@@ -139,6 +140,17 @@ TEST_F(Family, AWrongKeyStartsTheTapsOverAndTheThirdWrongTryClosesTheGate) {
     EXPECT_EQ(world.platform().openedUrls().size(), 1u);
 }
 
+// A scene load closes an open gate: what it was opened for belonged to the last scene.
+TEST_F(Family, ALoadedSceneClosesTheGateAndItsActionNeverRuns) {
+    open("MainScene");
+    play.tap("RateButton");
+    ASSERT_TRUE(test::gateOpen(world));
+    ASSERT_TRUE(world.loadSceneNow("levelSelection"));
+    play.frames(2);
+    EXPECT_FALSE(test::gateOpen(world));
+    EXPECT_TRUE(world.platform().openedUrls().empty());
+}
+
 // The gate lives on across scenes like the exit panel: one per run.
 TEST_F(Family, EveryScreenHasTheOneGate) {
     for (const char* scene : {"MainScene", "levelSelection", "girlSelection", "ConsentScene", "level1", "MainScene"}) {
@@ -147,6 +159,45 @@ TEST_F(Family, EveryScreenHasTheOneGate) {
         for (Node* n : world.allNodes()) gates += n->get<game::ParentalGate>() != nullptr;
         EXPECT_EQ(gates, 1) << scene;
     }
+}
+
+// --- The grown-ups' screen ----------------------------------------------------------------
+
+TEST_F(Family, TheParentsButtonLeadsThroughTheGateToTheGrownUpsScreen) {
+    open("MainScene");
+    play.tap("ParentsButton");
+    play.seconds(0.5f);
+    EXPECT_EQ(world.activeScene(), "MainScene");
+    test::solveGate(world, play);
+    play.frames();
+    EXPECT_EQ(world.activeScene(), "ConsentScene");
+    const std::string text = node("Card/#1").get<engine::Label>()->text;
+    EXPECT_NE(text.find("this device only"), std::string::npos) << text;
+}
+
+// The screen's switch stores the choice; the ad controller follows it from its next frame,
+// and a restart keeps it.
+TEST_F(Family, TheGrownUpsScreenSwitchesTheAdProfileAndTheSounds) {
+    open("ConsentScene");
+    auto* ads = game::AdController::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->profile(), game::AdProfile::Standard);
+    EXPECT_EQ(node("Card/ProfileButton/Text").get<engine::Label>()->text, "Off");
+    play.tap("Card/ProfileButton");
+    play.frames();
+    EXPECT_EQ(node("Card/ProfileButton/Text").get<engine::Label>()->text, "On");
+    EXPECT_EQ(ads->profile(), game::AdProfile::Families);
+    EXPECT_EQ(world.prefs().getInt(game::kAdProfileKey), 1);
+
+    play.tap("Card/SoundButton");
+    play.tap("Card/EffectsButton");
+    EXPECT_EQ(world.prefs().getInt("bgsound"), 1);
+    EXPECT_EQ(world.prefs().getInt("fxsound"), 1);
+    play.tap("Card/ProfileButton");
+    play.frames();
+    EXPECT_EQ(ads->profile(), game::AdProfile::Standard);
+    play.tap("ContinueButton");
+    EXPECT_EQ(world.activeScene(), "MainScene");
 }
 
 // --- The home button of every level -------------------------------------------------------

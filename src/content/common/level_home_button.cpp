@@ -24,10 +24,10 @@ engine::Node& addLevelHome(engine::World& w) {
     addImage(w, &box, "Icon", "icon_home", {0, 2.7f, 0}, {1.6f, 1.6f});
     addLabel(w, &box, "Question", "Go back to the menu?", {0, 1.1f, 0}, {8.4f, 1.1f}, 0.7f);
     engine::Button& yes = addButton(w, &box, kHomeYesName, "button_green", {-2.1f, -1.3f, 0}, {3.5f, 1.9f});
-    addImage(w, &yes.node(), "Icon", "icon_check", {0, 0.05f, 0}, {1.3f, 1.3f});
+    addImage(w, &yes.node(), "Icon", "answer_yes", {0, 0.05f, 0}, {1.3f, 1.3f});
     bindHandler(yes, home, "Yes", &game::LevelHome::Yes);
     engine::Button& no = addButton(w, &box, kHomeNoName, "button_pink", {2.1f, -1.3f, 0}, {3.5f, 1.9f});
-    addImage(w, &no.node(), "Icon", "icon_cross", {0, 0.05f, 0}, {1.2f, 1.2f});
+    addImage(w, &no.node(), "Icon", "answer_no", {0, 0.05f, 0}, {1.3f, 1.3f});
     bindHandler(no, home, "No", &game::LevelHome::No);
     box.setActive(false);
     home.box = box;

@@ -31,7 +31,7 @@ engine::Node& addParentalGate(engine::World& w) {
     gate.question = addLabel(w, &c, "Question", "", {0, 3.3f, 0}, {9.4f, 0.9f}, 0.5f);
 
     engine::Node& dots = w.createNode("Dots", &c);
-    dots.setLocalPosition({0, 2.3f, 0});
+    dots.setLocalPosition({0, 2.2f, 0});
     for (int i = 0; i < game::ParentalGate::kAsked; ++i) {
         float x = (float(i) - 1) * 1.0f;
         addImage(w, &dots, "Slot", "gate_slot", {x, 0, 0}, {0.7f, 0.7f});
@@ -40,7 +40,7 @@ engine::Node& addParentalGate(engine::World& w) {
     }
 
     engine::Node& keys = w.createNode(kGateKeysName, &c);
-    keys.setLocalPosition({0, -1.5f, 0});
+    keys.setLocalPosition({0, -2.0f, 0});
     for (int i = 0; i < game::ParentalGate::kKeys; ++i) {
         engine::Vec3 at{(float(i % 3) - 1) * kKeyStep, (1 - float(i / 3)) * kKeyStep, 0};
         engine::Button& key = addButton(w, &keys, std::to_string(i), "gate_key", at, kKey);

@@ -1,5 +1,6 @@
 // "MainScene", where the game starts: the title, the girl waving her eyes after the
-// finger, the play button gliding up into place, and rate, more games and sound.
+// finger, the play button gliding up into place, rate, more games, the parents' button
+// and the two sound switches.
 #include "content/common/girl_figure.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
@@ -46,6 +47,10 @@ void buildMainScene(engine::World& w) {
     engine::Button& more = addRoundButton(w, nullptr, "MoreGamesButton", "shell_roundPurple", "shell_moreGames",
                                           {kMenuSecondX, kMenuBottomRow, 0});
     bindHandler(more, menu, "MoreGame", &game::MainController::MoreGame);
+    engine::Button& parents =
+        addPillButton(w, nullptr, "ParentsButton", "button_purple", "Parents", {0, kMenuBottomRow - 0.5f, 0}, {2.2f, 0.9f});
+    parents.node().findChild("Text")->get<engine::Label>()->fontSize = 0.38f;
+    bindHandler(parents, menu, "Parents", &game::MainController::Parents);
     engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &game::MainController::SoundSwitch);
     engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);

@@ -34,7 +34,9 @@ ParentalGate* ParentalGate::in(engine::World& world) { return survivorIn(world, 
 ParentalGate::~ParentalGate() = default;
 
 void ParentalGate::onCreate() {
-    if (survivorIn(world(), this)) {
+    if (ParentalGate* first = survivorIn(world(), this)) {
+        // A new scene: whatever the gate was opened for belonged to the last one.
+        first->close();
         copy_ = true;
         world().destroy(node());
         return;

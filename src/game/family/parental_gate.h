@@ -5,7 +5,8 @@
 // try closes the gate, as does its cancel button. Only a solved gate runs its action.
 //
 // Like the exit panel it lives for the whole run: the first gate survives scene loads,
-// later copies remove themselves. The numbers come from the world's seeded random
+// later copies remove themselves; a scene load closes an open gate, since what it was
+// opened for belonged to the scene before. The numbers come from the world's seeded random
 // source, drawn when the gate opens.
 #pragma once
 

@@ -58,6 +58,11 @@ void MainController::MoreGame() {
     });
 }
 
+void MainController::Parents() {
+    engine::World& w = world();
+    behindParentalGate(w, [&w] { w.loadScene("ConsentScene"); });
+}
+
 void MainController::SoundSwitch() { sound.press(world()); }
 void MainController::EffectsSwitch() { effects.press(world()); }
 
