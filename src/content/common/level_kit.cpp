@@ -1,6 +1,7 @@
 #include "content/common/level_kit.h"
 #include "content/common/level_kit_tools.h"
 
+#include "content/common/album_camera_button.h"
 #include "content/common/girl_figure.h"
 #include "content/common/level_home_button.h"
 #include "content/common/scene_frame.h"
@@ -49,7 +50,8 @@ engine::Node& addHandIndicator(engine::World& w) {
 }
 
 // Pressing "replay", "next" or "selection" leaves the level through the controller.
-engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::string& nextLevel) {
+engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const LevelLayout& layout) {
+    const std::string& nextLevel = layout.nextLevel;
     engine::Node& panel = w.createNode(kLevelUpName);
     // The shade takes every press, so nothing behind the panel reacts any more.
     engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
@@ -72,6 +74,7 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::
     party.sortingOrder = level_order::kBursts;
     level.levelUpParticle = party;
     level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
+    addAlbumCamera(w, panel, {0, -6.3f, 0}, layout.girlAt);
     panel.setActive(false);
     return panel;
 }
@@ -124,7 +127,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
     LevelKit kit{controller, level, girl};
     if (stages) stages(kit);
     addLevelHome(w);
-    level.levelUp = addLevelUpPanel(w, level, layout.nextLevel);
+    level.levelUp = addLevelUpPanel(w, level, layout);
     return kit;
 }
 

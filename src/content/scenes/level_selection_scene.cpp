@@ -58,6 +58,9 @@ void buildLevelSelection(engine::World& w) {
     engine::Button& next =
         addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {-1.0f, kMenuBottomRow, 0}, {3.4f, 1.6f});
     bindHandler(next, menu, "GoToNext", &game::levelSelection::GoToNext);
+    engine::Button& album =
+        addRoundButton(w, nullptr, "AlbumButton", "shell_roundYellow", "icon_album", {3.9f, -4.2f, 0});
+    bindHandler(album, menu, "GoToAlbum", &game::levelSelection::GoToAlbum);
     engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &game::levelSelection::SoundSwitch);
     engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);

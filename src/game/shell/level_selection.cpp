@@ -51,6 +51,7 @@ void levelSelection::GoToNext() {
 }
 
 void levelSelection::GoToSelection() { world().loadScene("girlSelection"); }
+void levelSelection::GoToAlbum() { world().loadScene("album"); }
 void levelSelection::SoundSwitch() { sound.press(world()); }
 void levelSelection::EffectsSwitch() { effects.press(world()); }
 

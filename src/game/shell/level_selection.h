@@ -39,6 +39,7 @@ public:
     void levelSelect(const std::string& levelSelected);
     void GoToNext();
     void GoToSelection();
+    void GoToAlbum();
     void SoundSwitch();
     void EffectsSwitch();
 

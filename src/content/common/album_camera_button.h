@@ -1,0 +1,22 @@
+// The album's camera button with its message line and its "the album is full" box, for
+// the level-up panel and the free-play areas' next buttons. The photo takes the girl's
+// whole figure around `girlAt` (her face's middle, as LevelLayout::girlAt).
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+
+namespace content {
+
+// Object names, stable for tests and the autoplay bot.
+inline constexpr const char* kAlbumCameraName = "AlbumCamera";  // carries the script
+inline constexpr const char* kCameraButtonName = "CameraButton";
+inline constexpr const char* kAlbumFullBoxName = "AlbumFullBox";
+inline constexpr const char* kMakeRoomName = "MakeRoomButton";
+inline constexpr const char* kKeepAllName = "KeepAllButton";
+
+// Builds the camera under `parent`, its button at `at` (local to the parent).
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt);
+
+}  // namespace content
