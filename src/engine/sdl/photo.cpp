@@ -1,13 +1,16 @@
 #include "engine/sdl/photo.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/sdl/world_renderer.h"
 
 namespace engine::sdl {
 
@@ -43,6 +46,20 @@ std::optional<std::string> encodePng(const uint8_t* rgba, int width, int height)
     SDL_FreeSurface(surface);
     if (!ok || png.empty()) return std::nullopt;
     return png;
+}
+
+std::optional<PixelImage> decodePng(const std::string& png) {
+    SDL_RWops* in = SDL_RWFromConstMem(png.data(), int(png.size()));
+    SDL_Surface* loaded = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    PixelImage out{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * size_t(rgba->h) * 4)};
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&out.rgba[size_t(y) * size_t(rgba->w) * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return out;
 }
 
 std::optional<std::string> photograph(SDL_Renderer* renderer, WorldRenderer& drawer, World& world, Vec2 centre,

@@ -17,6 +17,7 @@ bool MemoryStorage::write(const std::string& name, const std::string& bytes) {
 }
 
 bool MemoryStorage::remove(const std::string& name) {
+    if (!isValidStorageName(name)) return false;
     blobs_.erase(name);
     return true;
 }
