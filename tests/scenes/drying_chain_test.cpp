@@ -149,7 +149,7 @@ TEST(HairSpaBot, PlaysBothHairSpasToTheStylingTable) {
         game.world().log().setEcho(false);
         ASSERT_TRUE(game.world().loadSceneNow(scene));
         std::vector<std::string> lines;
-        app::autoplay::Bot bot(game.world(), app::autoplay::playbookFor(scene), {},
+        app::autoplay::Bot bot(game.world(), app::autoplay::hairSpaPlaybook(), {},
                                [&](const std::string& line) { lines.push_back(line); });
         app::autoplay::BotOutcome outcome = bot.run();
         std::string all;

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/automation/field_json.h"
+#include "app/autoplay/hair_spa_play.h"
 #include "app/autoplay/level_play.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound.h"
@@ -81,6 +82,7 @@ std::vector<std::string> recordTrace(const std::string& scene) {
 
     app::autoplay::Playbook playbook = app::autoplay::playbookFor(scene);
     if (scene == "level5") playbook.goal = std::make_unique<CompletionsHeard>(completions, 6);
+    else playbook.goal = std::make_unique<app::autoplay::StylingOpenGoal>();
     auto watch = [&] {
         std::string frame = std::to_string(world.frame());
         for (const std::string& line : world.log().drain()) lines.push_back(frame + " log " + line);

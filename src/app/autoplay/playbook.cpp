@@ -3,6 +3,7 @@
 #include "app/autoplay/hair_spa_play.h"
 #include "app/autoplay/level_play.h"
 #include "app/autoplay/menu_walk.h"
+#include "app/autoplay/styling_play.h"
 
 namespace app::autoplay {
 
@@ -47,7 +48,7 @@ Playbook freePlayPlaybook(std::vector<std::string> tools) {
 Playbook playbookFor(const std::string& scene) {
     MenuWalk probe(gameMenuLegs(), kMenuWalkEnd);
     if (probe.visits(scene)) return menuPlaybook();
-    if (scene == "level1" || scene == "level2") return hairSpaPlaybook();
+    if (scene == "level1" || scene == "level2") return stylingPlaybook(scene == "level1" ? "level2" : "level3");
     return levelPlaybook();
 }
 

@@ -1,7 +1,8 @@
 // The chosen girl, as every level scene shows her: seventeen body-part sprites dressed
 // by girlManager in the look stored under "girlSelected", eyes that follow the finger
-// (EyeMovement) and a blink (EyeClose). The looks live in one table here, so a new girl
-// is one more row and every array girlManager reads stays the same length.
+// (EyeMovement) and a blink (EyeClose). The girls are the rows of the girls' table
+// (girls.h), so a new girl is one more row and every array girlManager reads stays the
+// same length.
 #pragma once
 
 #include <string>
@@ -12,9 +13,6 @@
 #include "engine/core/world.h"
 
 namespace content {
-
-// Girls the selection screen offers; girlManager's arrays hold one picture per girl.
-inline constexpr int kGirlCount = 4;
 
 // Geometry at scale 1, in the figure's local units: the origin is the middle of her
 // face (face about 3.2 wide), hair reaches up to y = +3, her feet are near y = -10.5,

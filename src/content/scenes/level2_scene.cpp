@@ -4,6 +4,7 @@
 #include "content/common/level_kit.h"
 #include "content/common/level_kit_hair_care.h"
 #include "content/common/level_kit_spa.h"
+#include "content/common/level_kit_styling.h"
 #include "content/scenes/level_scenes.h"
 
 namespace content {
@@ -14,6 +15,7 @@ void buildLevel2(engine::World& w) {
         engine::Node& tray = addHairSpa(w, kit.level, layout);
         addHairCare(w, kit.level, layout, tray);
         addHaircut(w, kit.level, layout, tray);
+        addStyling(w, kit.level, kit.girl, layout, {.curlsShrinkHair = true});
     });
 }
 

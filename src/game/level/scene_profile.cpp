@@ -29,21 +29,23 @@ SceneProfile hairSpa(std::string_view scene, std::initializer_list<std::string_v
             .firstWash = "shampooBlink",
             .afterSecondRinse = "dryerBlink",
             .afterFirstTowel = "brushMBlink",
-            .afterSecondTowel = "brushMBlink"};
+            .afterSecondTowel = "brushMBlink",
+            .styling = true};
 }
 
 std::vector<SceneProfile> rows() {
-    SceneProfile level1 = hairSpa("level1", {"tableF", "lowerStyle"});
+    SceneProfile level1 = hairSpa("level1", {"tableF", "lowerStyle", "combSound", "gridPos2", "circle2"});
     level1.hasSteamer = true;
     level1.afterDryer = "oilBlink";
     level1.afterMassage = "steamerIndi";
 
-    SceneProfile level2 = hairSpa("level2", {"tableF", "lowerStyle", "combSound"});
+    SceneProfile level2 = hairSpa("level2", {"tableF", "lowerStyle", "combSound", "gridPos2", "circle2"});
     level2.cutsHair = true;
     level2.oilGrowth = true;
     level2.dryerAirStays = true;
     level2.afterDryer = "scissorBlink";
     level2.afterMassage = "hairStyleWorkingCome";
+    level2.curlsShrinkHair = true;
 
     return {
         level1,

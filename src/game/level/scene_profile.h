@@ -39,6 +39,10 @@ struct SceneProfile {
     std::string_view afterDryer = {};
     std::string_view afterMassage = {};
 
+    // The styling family.
+    bool styling = false;          // the free styling area follows the hair spa
+    bool curlsShrinkHair = false;  // a curl leaves the applied hair at scale 0.78
+
     // True when the scene must set the core's shared field `field`.
     bool needs(std::string_view field) const;
 };

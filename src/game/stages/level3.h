@@ -6,10 +6,11 @@
 
 #include "game/level/level_parts.h"
 #include "game/stages/spa/spa_stages.h"
+#include "game/stages/styling/styling_stages.h"
 
 namespace game {
 
-class level3 : public LevelParts<SpaStages> {
+class level3 : public LevelParts<SpaStages, StylingStages> {
 public:
     // The live controller of the loaded level scene, or null when none is alive.
     static level3* Instance() { return instance; }

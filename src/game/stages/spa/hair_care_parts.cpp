@@ -8,8 +8,6 @@
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "engine/physics/box_trigger.h"
-#include "engine/render/sprite.h"
-#include "game/level/drag_tool.h"
 #include "game/motion/rotate_helper.h"
 #include "game/stages/common/tool_checks.h"
 #include "game/stages/spa/spa_stages.h"

@@ -1,5 +1,6 @@
 #include "game/stages/spa/hair_care_reactions.h"
 
+#include "engine/physics/box_trigger.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/motion/rotate_helper.h"
@@ -47,7 +48,10 @@ void quietDryer(SpaStages& level, engine::Node& tool) {
     if (level.profile().hairSpa) setHairDryer(level, level.hairDryer, false, false);
 }
 
+// The bottle pours only while held: lifted, it switches its target off as every
+// rubbing tool does, so the bar keeps what was poured while the bottle slides home.
 void quietOil(SpaStages& level, engine::Node& tool) {
+    require<engine::BoxTrigger>(*level.oilLayer).setEnabled(false);
     stopChildAnimation(level, tool, 1);
     stopChildParticles(level, tool, 0);
     stop(level, level.dropSound);

@@ -16,6 +16,9 @@ class SpaStages;
 
 namespace spa {
 
+// The shampoo bottle's size in the tray: released there, and sent home at it.
+inline constexpr float kShampooInTray = 0.35f;
+
 // The targets the rows enable and disable.
 engine::Node& oilLayerOf(SpaStages& level, engine::Node& tool);
 engine::Node& hairCutOf(SpaStages& level, engine::Node& tool);

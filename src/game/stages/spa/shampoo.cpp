@@ -3,6 +3,8 @@
 #include "game/level/effects.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/common/stage_steps.h"
+#include "game/level/tool_rows.h"
+#include "game/stages/spa/hair_care_reactions.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
@@ -24,9 +26,15 @@ void SpaStages::shampooApply(engine::Node& collision) {
 
     using namespace stage;
     engine::Node& bottle = *shampoo;
-    completeStage(*this, {.tool = &bottle, .collider = &bottle.child(1), .effects = {bubbles}, .sounds = {dropSound},
-                          .next = "showerBlink2"},
-                  {kDisarm, [&] { settleLayer(layer, true, true, false); }, kHome, kBar, kBurst, kVoice, kHush, kChime,
+    // It rests in the tray at its release size, and goes home at that size.
+    completeStage(*this, {.tool = &bottle, .collider = &bottle.child(1), .keepScale = true, .effects = {bubbles},
+                          .sounds = {dropSound}, .next = "showerBlink2"},
+                  {kDisarm,
+                   [&] {
+                       settleLayer(layer, true, true, false);
+                       bottle.setLocalScale(uniform(spa::kShampooInTray));
+                   },
+                   kHome, kBar, kBurst, kVoice, kHush, kChime,
                    kQuiet, [&] { stopChildParticles(*this, bottle, 0); }, kRays,
                    [&] { stopChildAnimation(*this, bottle, 2); }});
 }

@@ -84,7 +84,7 @@ std::vector<ReleaseRow<Spa>> releaseRows() {
          .other = spa::quietOil},
         {.match = {{"oilLayer"}}, .hand = {Show::Shown}, .collider = head, .other = quietRub},
         {.match = {{"steamer"}}, .other = spa::steamerReleased},
-        {.match = {{"shampoo"}}, .hand = kHidden, .collider = childOf<1>, .tool = {.scale = uniform(0.35f)},
+        {.match = {{"shampoo"}}, .hand = kHidden, .collider = childOf<1>, .tool = {.scale = uniform(spa::kShampooInTray)},
          .pulseOn = true, .other = quietShampoo},
         {.match = {{"sponge"}}, .hand = kHidden, .collider = childOf<0>, .pulseOn = true, .other = quietRub},
         {.match = {{"scissor"}}, .hand = kHidden, .collider = spa::hairCutOf, .tool = {.scale = uniform(1)},

@@ -1,0 +1,67 @@
+// A colour button of the grid that came with the combed style arms the spray; spraying
+// the points reveals the coloured hair where the style put it. The grid stays in view,
+// so the next colour can be tried at once.
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/image.h"
+#include "game/level/effects.h"
+#include "game/level/require.h"
+#include "game/shell/button_number.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/styling/styling_stages.h"
+#include "game/stages/styling/styling_steps.h"
+
+namespace game {
+
+namespace {
+
+// The spray's places, local to its holder; it parks where the comb does.
+constexpr engine::Vec3 kSprayIn{-7.71f, 2.65f, 0};
+constexpr engine::Vec3 kSprayAway{-17.71f, 2.65f, 0};
+
+}  // namespace
+
+void StylingStages::HairColorSelect() {
+    engine::Node& sel = selectedButton(world());
+    int colour = buttonNumber(sel);
+    std::string picture = require<engine::Image>(sel.child(0)).picture;
+
+    dec1->setActive(false);
+    play(*this, clickSound);
+    current = colour;
+    styling::ringOn(*this, sel);
+    styling::burstOn(*this, sel);
+    styling::chooseAmong(sel, styling::kChosenItem);
+    styling::armHair(*this);
+    styling::startApplication(*this);
+    require<engine::Sprite>(*upperStyle).picture = picture;
+
+    brush1->setLocalPosition(styling::kParked);
+    world().tweens().moveLocalTo(*brush2, kSprayIn, {.duration = 0.5f, .ease = engine::Ease::InCubic});
+    styling::setBrush(*brush2, true);
+    styling::quietCurlers(*this);
+}
+
+void StylingStages::brushRubbing2(engine::Node& collision) {
+    bool done = styling::touchHair(*this, collision);
+    playIfQuiet(*this, spraySound);
+    playChildParticles(*this, *brush2, 1);
+    if (!done) return;
+
+    engine::Node& spray = *brush2;
+    stage::completeStage(
+        *this, {.tool = &spray, .collider = &spray.child(0), .sounds = {spraySound}},
+        {stage::kDisarm,
+         [&] {
+             styling::dropHair(*this);
+             styling::handOver(*this, false);
+             world().tweens().moveLocalTo(spray, kSprayAway, {.duration = 0.5f, .ease = engine::Ease::InCubic});
+             stopChildParticles(*this, spray, 1);
+             styling::lowerOpaque(*this);
+         },
+         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         [&] { startRoutine(enableCurlers(), "enableCurlers"); }});
+}
+
+}  // namespace game

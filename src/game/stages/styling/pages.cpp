@@ -1,0 +1,56 @@
+// Turning the styling table's eight pages with its two arrows. A turn sends every grid
+// away and puts the comb and the spray down; the arrows and the curlers rest for the
+// 0.4 s the pages take to slide.
+#include "engine/core/world.h"
+#include "engine/physics/box_trigger.h"
+#include "engine/tweens/tweens.h"
+#include "game/level/require.h"
+#include "game/stages/styling/styling_stages.h"
+#include "game/stages/styling/styling_steps.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPageAside = 14;  // a hidden page waits this far left or right
+constexpr int kLastPage = 7;
+constexpr float kTurn = 0.4f;
+
+void setArrows(engine::Node& arrows, bool on) {
+    require<engine::BoxTrigger>(arrows.child(0)).setEnabled(on);
+    require<engine::BoxTrigger>(arrows.child(1)).setEnabled(on);
+}
+
+}  // namespace
+
+void StylingStages::ArrowPress(engine::Node& obj) {
+    setArrows(*tableF, false);
+    styling::setCurlers(*this, false);
+    engine::Tweens& tweens = world().tweens();
+    const engine::TweenOptions turn{.duration = kTurn, .ease = engine::Ease::InCubic};
+    // The page in view leaves one way, its neighbour comes in from the other side.
+    auto turnTo = [&](int next, float leaveTo) {
+        engine::Node& from = table->child(size_t(arrowCounter));
+        engine::Node& to = table->child(size_t(next));
+        tweens.moveLocalTo(from, {leaveTo, 0, 0}, turn);
+        to.setLocalPosition({-leaveTo, 0, 0});
+        tweens.moveLocalTo(to, {0, 0, 0}, turn);
+        arrowCounter = next;
+    };
+    if (obj.name() == "arrowNext" && arrowCounter <= kLastPage - 1) turnTo(arrowCounter + 1, kPageAside);
+    else if (obj.name() == "arrowBack" && arrowCounter >= 1) turnTo(arrowCounter - 1, -kPageAside);
+
+    startRoutine(enableArrow(), "enableArrow");
+    startRoutine(enableCurlers(), "enableCurlers");
+    styling::sendGridsAway(*this, true);
+    styling::setBrush(*brush1, false);
+    styling::setBrush(*brush2, false);
+}
+
+engine::Routine StylingStages::enableArrow() {
+    co_await engine::wait(kTurn);
+    setArrows(*tableF, true);
+    styling::setCurlers(*this, true);
+}
+
+}  // namespace game
