@@ -4,6 +4,7 @@
 // after a finished level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "content/common/album_camera_button.h"
 #include "content/common/level_home_button.h"
 #include "content/common/level_kit.h"
 #include "content/scenes.h"
@@ -223,7 +225,7 @@ bool crosses(const Rect& r, Vec3 from, Vec3 to) {
     return false;
 }
 
-TEST_F(Family, EveryLevelsHomeButtonSitsBelowTheBannerAndClearOfEveryToolsPath) {
+TEST_F(Family, EveryLevelsHomeButtonAndStylingCameraSitBelowTheBannerAndClearOfEveryToolsPath) {
     int pathsChecked = 0;
     for (const char* scene : {"level1", "level2", "level3", "level4", "level5"}) {
         SCOPED_TRACE(scene);
@@ -232,6 +234,11 @@ TEST_F(Family, EveryLevelsHomeButtonSitsBelowTheBannerAndClearOfEveryToolsPath) 
         Node& button = node(std::string(content::kLevelHomeName) + "/" + content::kHomeButtonName);
         EXPECT_TRUE(button.activeInTree());
         Rect area = homeArea(button, 0);
+        // The styling area's camera sits under it, and must stay as clear.
+        std::vector<Node*> corner = {&button};
+        for (Node* n : world.allNodes())
+            if (n->name() == content::kCameraButtonName && !n->path().starts_with(content::kLevelUpName))
+                corner.push_back(n);
         if (Node* banner = world.findByName(engine::ads::kBannerNodeName)) {
             float bannerBottom = banner->position().y - banner->get<engine::Image>()->size.y / 2;
             EXPECT_LT(area.top, bannerBottom);
@@ -240,13 +247,18 @@ TEST_F(Family, EveryLevelsHomeButtonSitsBelowTheBannerAndClearOfEveryToolsPath) 
         if (auto* level = game::level3::Instance(); level && level->headCollider) targets.push_back(level->headCollider->position());
         for (Node* n : world.allNodes())
             if (n->tag() == "mask") targets.push_back(n->position());
-        Rect wide = homeArea(button, 1.0f);
-        for (Node* n : world.allNodes()) {
-            if (!n->get<game::level3DragTool>()) continue;
-            EXPECT_FALSE(wide.contains(n->position())) << n->path();
-            for (Vec3 target : targets) {
-                EXPECT_FALSE(crosses(wide, n->position(), target)) << n->path();
-                ++pathsChecked;
+        for (Node* corner_button : corner) {
+            Rect wide = homeArea(*corner_button, 1.0f);
+            for (Node* n : world.allNodes()) {
+                // A tool waiting off screen is brought in by the game; a drag starts where it can be touched.
+                Vec3 at = n->position();
+                bool onScreen = std::abs(at.x) <= world.camera().halfWidth() && std::abs(at.y) <= world.camera().halfHeight();
+                if (!n->get<game::level3DragTool>() || !onScreen) continue;
+                EXPECT_FALSE(wide.contains(n->position())) << n->path() << " near " << corner_button->path();
+                for (Vec3 target : targets) {
+                    EXPECT_FALSE(crosses(wide, n->position(), target)) << n->path() << " near " << corner_button->path();
+                    ++pathsChecked;
+                }
             }
         }
         if (auto* bar = game::level3::Instance()->statusSlider.get())

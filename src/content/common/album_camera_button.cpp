@@ -31,15 +31,18 @@ engine::Node& addFullBox(engine::World& w, engine::Node& parent, game::AlbumCame
 
 }  // namespace
 
-engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt) {
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt,
+                             float side) {
     engine::Node& root = w.createNode(kAlbumCameraName, &parent);
     auto& camera = root.add<game::AlbumCamera>();
     camera.photoCentre = {girlAt.x, girlAt.y - 2.0f, 0};
 
-    engine::Button& button = addButton(w, &root, kCameraButtonName, "button_round", at, {2.1f, 2.1f});
-    addImage(w, &button.node(), "Icon", "icon_camera", {0, 0.05f, 0}, {1.2f, 1.2f});
+    engine::Button& button = addButton(w, &root, kCameraButtonName, "shell_roundYellow", {0, 0, 0}, {side, side});
+    button.node().setPosition(at);
+    addImage(w, &button.node(), "Icon", "icon_camera", {0, 0.05f, 0}, {side * 0.57f, side * 0.57f});
     bindHandler(button, camera, "TakePicture", &game::AlbumCamera::TakePicture);
-    engine::Image& plate = addImage(w, &root, "Message", "shell_plain", at + engine::Vec3{0, -1.7f, 0}, {9.0f, 0.9f});
+    engine::Image& plate = addImage(w, &root, "Message", "shell_plain", {0, 0, 0}, {9.0f, 0.9f});
+    plate.node().setPosition({w.camera().centre().x, w.camera().centre().y - 8.0f, 0});
     plate.colour = {1, 1, 1, 0.9f};
     camera.messageBox = plate.node();
     camera.message = addLabel(w, &plate.node(), "Text", "", {0, 0, 0}, {8.6f, 0.8f}, 0.42f);

@@ -16,7 +16,9 @@ inline constexpr const char* kAlbumFullBoxName = "AlbumFullBox";
 inline constexpr const char* kMakeRoomName = "MakeRoomButton";
 inline constexpr const char* kKeepAllName = "KeepAllButton";
 
-// Builds the camera under `parent`, its button at `at` (local to the parent).
-engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt);
+// Builds the camera under `parent`, its button at `at` (world), its message line along
+// the bottom of the screen and its box in the middle, wherever the parent is.
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt,
+                             float side = 2.1f);
 
 }  // namespace content

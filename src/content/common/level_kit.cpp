@@ -74,7 +74,7 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const Level
     party.sortingOrder = level_order::kBursts;
     level.levelUpParticle = party;
     level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
-    addAlbumCamera(w, panel, {0, -6.3f, 0}, layout.girlAt);
+    addAlbumCamera(w, panel, {0, -6.3f, 0}, layout.girlAt);  // the panel sits at the origin
     panel.setActive(false);
     return panel;
 }
