@@ -43,7 +43,7 @@ engine::Node& addParentalGate(engine::World& w) {
     keys.setLocalPosition({0, -2.0f, 0});
     for (int i = 0; i < game::ParentalGate::kKeys; ++i) {
         engine::Vec3 at{(float(i % 3) - 1) * kKeyStep, (1 - float(i / 3)) * kKeyStep, 0};
-        engine::Button& key = addButton(w, &keys, std::to_string(i), "gate_key", at, kKey);
+        engine::Button& key = addButton(w, &keys, game::ParentalGate::kKeyPrefix + std::to_string(i), "gate_key", at, kKey);
         addLabel(w, &key.node(), "Text", "", {0, 0.1f, 0}, {2.0f, 1.4f}, 1.1f, {0.3f, 0.14f, 0.45f, 1});
         bindHandler(key, gate, "KeyPressed", &game::ParentalGate::KeyPressed);
         gate.keys.push_back(key.node());

@@ -12,7 +12,7 @@ namespace content {
 // Object names, stable for tests and the autoplay bot.
 inline constexpr const char* kGateName = "ParentalGate";         // root, carries the script
 inline constexpr const char* kGatePanelName = "Panel";           // child 0, shown while open
-inline constexpr const char* kGateKeysName = "Keys";             // in the card: keys "0".."8"
+inline constexpr const char* kGateKeysName = "Keys";             // in the card: keys "Key0".."Key8"
 inline constexpr const char* kGateCancelName = "CancelButton";   // in the card
 
 engine::Node& addParentalGate(engine::World& world);

@@ -1,6 +1,8 @@
 #include "game/family/parental_gate.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/scene_fault.h"
@@ -93,9 +95,11 @@ void ParentalGate::open(std::function<void()> onSolved) {
 void ParentalGate::KeyPressed() {
     if (!isOpen()) return;
     engine::Node& key = selectedButton(world());
-    int slot = buttonNumber(key);
-    if (slot < 0 || slot >= int(digits.size())) throw engine::SceneFault("the gate key " + key.path() + " has no number");
-    if (digits[size_t(slot)] == asked[size_t(tapped)]) {
+    std::optional<int> slot;
+    if (key.name().rfind(kKeyPrefix, 0) == 0) slot = parseDecimal(std::string_view(key.name()).substr(3));
+    if (!slot || *slot < 0 || *slot >= int(digits.size()))
+        throw engine::SceneFault("the gate key " + key.path() + " is not named Key0 to Key8");
+    if (digits[size_t(*slot)] == asked[size_t(tapped)]) {
         ++tapped;
         showProgress();
         if (tapped < kAsked) return;

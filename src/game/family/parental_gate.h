@@ -25,9 +25,12 @@ public:
     static constexpr int kAsked = 3;     // numbers to tap
     static constexpr int kKeys = 9;      // keys showing 1 to 9
     static constexpr int kMaxWrong = 3;  // wrong tries before the gate closes
+    // Keys are named by their place, "Key0".."Key8": never a bare number, so no other
+    // screen's numbered buttons are ever mistaken for them.
+    static constexpr const char* kKeyPrefix = "Key";
 
     // Scene-set parts: the panel shown while open (child of this object), the question,
-    // the nine keys (buttons named "0".."8", each with a Label child), one dot per tap
+    // the nine keys (buttons named "Key0".."Key8", each with a Label child), one dot per tap
     // made, and the card that shakes on a wrong try.
     engine::NodeRef panel;
     engine::Ref<engine::Label> question;
