@@ -60,6 +60,25 @@ TEST(Autoplay, WalksTheMenusAndBack) {
     EXPECT_NE(lines[4].find("done: the menu walk is done"), std::string::npos) << lines[4];
 }
 
+// Through input alone: five cuts, five filings, then per nail a marker, a sticker tab,
+// a sticker and the tick, a line per step, won at the level-up panel.
+TEST(Autoplay, PlaysTheNailsOfTheHandSpaToTheLevelUp) {
+    test::TempDir data;
+    test::RunResult r = test::run({SALON_BINARY, "--autoplay", "level5", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    auto lines = r.lines();
+    auto count = [&](const std::string& part) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("hold group2/cutterTray/slotCutter/nailCutter on the nail"), 5) << r.out;
+    EXPECT_EQ(count("hold group2/filerTray/nailFiler on the nail"), 5) << r.out;
+    EXPECT_EQ(count("tap circlesDeco/"), 5) << r.out;
+    EXPECT_EQ(count("[level3.decApply()]"), 5) << r.out;
+    EXPECT_EQ(count("[level3.tickNailDecoPress()]"), 5) << r.out;
+    for (const char* tab : {"tap gridBtns/2 ", "tap gridBtns/3 ", "tap gridBtns/4 "}) EXPECT_GE(count(tab), 1) << tab;
+    EXPECT_NE(lines.back().find("done: the level-up panel is shown"), std::string::npos) << r.out;
+}
+
 // The step lines without their times.
 std::vector<std::string> steps(const std::vector<std::string>& lines) {
     std::vector<std::string> out;

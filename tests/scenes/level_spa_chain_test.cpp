@@ -105,11 +105,12 @@ TEST_F(SpaChain, HandSpaRunsTheTowelTwiceThenLeadsToTheNails) {
     playStage("shower2");
     playStage("towel");
 
-    // The nails take over from here; until they are built the chain stops with one
-    // clear line and the scene keeps running.
-    play.seconds(2);
-    EXPECT_TRUE(pulsing() == "nailCutter" || world.log().contains("nailCuttingWorking")) << "pulsing: " << pulsing();
-    EXPECT_EQ(world.activeScene(), "level5");
+    // The nails take over: the spa tray leaves, the towel under the hand goes, and the
+    // cutting markers pulse on the nails (nail_chain_test.cpp plays on from here).
+    ASSERT_TRUE(test::playUntil(play, [&] { return level().circlesN->activeInTree(); }, 6));
+    EXPECT_FALSE(level().table->active());
+    EXPECT_NEAR(level().group1->localPosition().x, -11.55f, 1e-4f);
+    EXPECT_EQ(pulsing(), "0") << "the first marker pulses";
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ Playbook levelPlaybook();
 // The hair spas "level1" and "level2": the level pieces and a held press where the hand
 // points, won when the styling table opens.
 Playbook hairSpaPlaybook();
+// The dress-up board "level4" until its items arrive: every tab opened once.
+Playbook boardPlaybook();
 // The level pieces, won when every one of `tools` (paths) has been used.
 Playbook freePlayPlaybook(std::vector<std::string> tools);
 

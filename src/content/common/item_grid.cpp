@@ -19,7 +19,7 @@ engine::ScrollView& addItemGrid(engine::World& w, engine::Node* parent, const It
     // The items sit left of the scroll bar, inside the viewport.
     engine::Node& viewport = w.createNode("viewport", &panel);
     viewport.setLocalPosition({-kBarWidth / 2 - kMargin / 4, 0, 0});
-    engine::Node& content = w.createNode("content", &viewport);
+    engine::Node& content = w.createNode(grid.contentName, &viewport);
     int rows = (int(grid.items.size()) + grid.columns - 1) / grid.columns;
     float left = -grid.cell.x * float(grid.columns - 1) / 2;
     float top = scroll.size.y / 2 - grid.cell.y / 2;

@@ -23,6 +23,7 @@ struct ItemGrid {
     std::vector<std::string> items;   // the item pictures, one button each, in order
     std::function<void(engine::Button& button, int item)> bind = {};
     std::string pictureName = "item";  // the name of each button's child 0
+    std::string contentName = "content";  // the content's name (a dress-up grid's is its slot)
     int columns = 3;
     engine::Vec2 size{10.6f, 5.8f};    // the panel
     engine::Vec2 cell{3.3f, 2.6f};     // one item's place

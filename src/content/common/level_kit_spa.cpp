@@ -1,7 +1,7 @@
 #include "content/common/level_kit_spa.h"
 
 #include "content/common/girl_figure.h"
-#include "content/common/girls.h"
+#include "content/common/level_kit_hand.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
@@ -21,15 +21,6 @@ const std::vector<engine::Vec2> kHairPoints = {
     {-1.35f, -1.7f}, {1.35f, -1.7f}, {-1.35f, -2.5f}, {1.35f, -2.5f},
 };
 
-// Coverage points over the open hand laid on the table, relative to its middle: the
-// palm, the wrist, the fingers and the thumb.
-const std::vector<engine::Vec2> kHandPoints = {
-    {-0.7f, -0.3f}, {0.1f, -0.3f}, {0.9f, -0.3f}, {-0.7f, -1.2f}, {0.1f, -1.2f}, {0.9f, -1.2f},
-    {0.05f, -2.1f},
-    {-0.84f, 1.0f}, {-0.16f, 1.4f}, {0.52f, 1.2f}, {1.14f, 0.8f}, {-0.16f, 2.1f},
-    {-1.6f, -0.6f},
-};
-
 // What both spas share around the area the tools treat.
 struct WorkArea {
     engine::Vec3 at;
@@ -38,7 +29,7 @@ struct WorkArea {
     float maskRadius;
 };
 
-void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area) {
+void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area, const char* waterPicture) {
     CoverageLayerDef foam{.name = "foam", .picture = "spa_foam", .at = area.at, .pictureSize = area.size,
                            .order = level_order::kFoam, .points = area.points, .maskRadius = area.maskRadius};
     level.foam = addCoverageLayer(w, foam);
@@ -48,7 +39,7 @@ void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area) 
     cream.order = level_order::kFoam + 1;
     level.foam2 = addCoverageLayer(w, cream);
 
-    engine::Sprite& water = addSpriteNode(w, nullptr, "waterDrops", "spa_water", area.at, area.size, level_order::kWater);
+    engine::Sprite& water = addSpriteNode(w, nullptr, "waterDrops", waterPicture, area.at, area.size, level_order::kWater);
     water.colour.a = 0;
     level.waterDrops = water.node();
 
@@ -59,7 +50,7 @@ void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area) 
 }
 
 // The tools both spas wash with: the shower, the towel and the foam brush.
-void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, bool brushInHolder) {
+void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, bool brushInHolder, float brushX) {
     engine::Node& showerSlot = addSlot(w, tray, "slotShower", {kShowerX, 0, 0});
     engine::Node& shower = addTool(w, showerSlot, {.name = "shower2", .picture = "shower"});
     addContactCollider(w, shower, "showerCollider2", {0.9f, 0.9f});
@@ -81,7 +72,7 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
 
     // In the hair spa the brush rests one holder deeper, and the highlight shines from
     // the slot around the holder.
-    engine::Node& brushSlot = addSlot(w, tray, "slotFoamBrush", {kFoamBrushX, 0, 0});
+    engine::Node& brushSlot = addSlot(w, tray, "slotFoamBrush", {brushX, 0, 0});
     engine::Node& brushHome = brushInHolder ? addSlot(w, brushSlot, "brushHolder", {0, 0, 0}) : brushSlot;
     engine::Node& brush = addTool(w, brushHome, {.name = "brushM", .picture = "foam_brush", .size = {2.0f, 2.0f},
                                                  .rotation = 114});
@@ -95,7 +86,7 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout) {
     engine::Vec2 face = layout.girlAt.xy();
     float s = layout.girlScale;
-    addFoamLayers(w, level, {layout.girlAt, engine::Vec2{4.6f, 6.2f} * s, placed(kHairPoints, s), 0.75f * s});
+    addFoamLayers(w, level, {layout.girlAt, engine::Vec2{4.6f, 6.2f} * s, placed(kHairPoints, s), 0.75f * s}, "spa_water");
 
     // Drops and dirt the dormant sponge would wipe away; clean (transparent) until then.
     engine::Node& drops = w.createNode("shampooDrops");
@@ -138,35 +129,36 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     addContactCollider(w, sponge, "spongeCollider", {0.9f, 0.9f});
     level.sponge = sponge;
 
-    addWashingTools(w, level, tray, true);
+    addWashingTools(w, level, tray, true, kFoamBrushX);
     return tray;
 }
 
-engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 handAt) {
-    engine::Sprite& table = addSpriteNode(w, nullptr, "table", "spa_table", handAt + engine::Vec3{0, -2.4f, 0},
-                                      {10.2f, 4.25f}, level_order::kTable);
-    table.node().setActive(false);
-    level.table = table.node();
+engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& girl) {
+    hand::addHand(w, level, girl);
+    // A folded towel under the hand while it is washed; the nails come without it.
+    engine::Vec3 palm = hand::worldPoint({0, -0.1f}, hand::kSpaAt, hand::kSpaScale);
+    engine::Sprite& towelMat = addSpriteNode(w, nullptr, "table", "spa_hand_towel", palm, {4.3f, 4.9f},
+                                             level_order::kHand);
+    towelMat.node().setActive(false);
+    level.table = towelMat.node();
 
-    // The hand waits big and turned below the screen; the opening lays it on the table
-    // at local (-5.42, -2.35, 0), so its holder sits that far the other way.
-    engine::Node& holder = w.createNode("handHolder");
-    holder.setLocalPosition(handAt + engine::Vec3{5.42f, 2.35f, 0});
-    engine::Sprite& hand = addSpriteNode(w, &holder, "hand", "spa_hand", {-3.0f, -10.5f, 0}, {8.0f, 8.7f},
-                                     level_order::kHand);
-    hand.node().setLocalRotation({0, 0, 35});
-    hand.colour = girlLooks()[size_t(chosenGirl(w))].skin;  // the chosen girl's hand
-    level.hand = hand.node();
+    // Foam and drops on the hand as it lies in the spa's pose.
+    std::vector<engine::Vec2> points;
+    for (engine::Vec2 p : hand::washPoints()) points.push_back(hand::worldPoint(p, hand::kSpaAt, hand::kSpaScale).xy());
+    engine::Vec3 middle = hand::worldPoint({0, 0}, hand::kSpaAt, hand::kSpaScale);
+    for (engine::Vec2& p : points) p = p - middle.xy();
+    float size = hand::worldPoint({1, 0}, hand::kSpaAt, hand::kSpaScale).x - middle.x;
+    addFoamLayers(w, level, {middle, engine::Vec2{4.6f, 6.2f} * size, points, 0.45f}, "spa_hand_water");
 
-    addFoamLayers(w, level, {handAt, {5.2f, 5.6f}, kHandPoints, 0.8f});
-
-    engine::Node& tray = addToolTray(w, kTrayRest, kTrayEnterFrom, -5.6f, 17.9f);
+    // The nails send the tray 11.55 to the left, which must take every tool and the
+    // shelf out of view; the foam brush still comes into view at -6.55.
+    engine::Node& tray = addToolTray(w, kTrayRest, kTrayEnterFrom, -5.6f, 11.5f);
     level.group1 = tray;
     engine::Node& soapSlot = addSlot(w, tray, "slotSoap", {kFirstToolX, 0, 0});
     engine::Node& soap = addTool(w, soapSlot, {.name = "soap", .picture = "soap"});
     addContactCollider(w, soap, "soapCollider", {0.9f, 0.9f});
     level.soap = soap;
-    addWashingTools(w, level, tray, false);
+    addWashingTools(w, level, tray, false, kHandFoamBrushX);
     return tray;
 }
 

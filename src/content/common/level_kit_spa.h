@@ -21,10 +21,13 @@ inline constexpr float kShowerX = -1.4f;
 inline constexpr float kTowelX = 1.35f;
 inline constexpr float kSpongeX = 4.1f;
 inline constexpr float kFoamBrushX = 8.6f;
+// The hand spa's tray is shorter: its brush is in view from the start, at the right.
+inline constexpr float kHandFoamBrushX = 4.4f;
 
 // The hair spa for a girl placed as `layout` says; returns group1.
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout);
-// The hand spa: the hand lands at `handAt` (world) on the table; returns group1.
-engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 handAt);
+// The hand spa: the girl's hand on the nail table (level_kit_hand.h), with a towel
+// under it while it is washed; returns group1.
+engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& girl);
 
 }  // namespace content

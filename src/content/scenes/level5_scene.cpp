@@ -1,19 +1,20 @@
-// "level5": the hand spa on the table (soap, rinse, towel, foam brush, rinse, towel),
-// which then leads to the nails. The girl sits behind, smaller.
+// "level5": the hand spa on the nail table (soap, rinse, towel, foam brush, rinse,
+// towel), then the nails: five cuts, five filings and the decoration board. The girl
+// sits behind the table, her hand lying on it in front of her.
 #include "content/common/level_kit.h"
+#include "content/common/level_kit_nails.h"
 #include "content/common/level_kit_spa.h"
 #include "content/scenes/level_scenes.h"
 
 namespace content {
 
-namespace {
-constexpr engine::Vec3 kHandAt{0, -1.2f, 0};
-}
-
 void buildLevel5(engine::World& w) {
-    LevelLayout layout{.girlAt = {0, 5.2f, 0}, .girlScale = 0.85f, .headAt = kHandAt, .headSize = {4.8f, 5.4f},
+    LevelLayout layout{.girlAt = {0, 5.2f, 0}, .girlScale = 0.85f, .headAt = {0, -1.2f, 0}, .headSize = {4.8f, 5.4f},
                       .nextLevel = "level1"};
-    addLevelKit(w, layout, [&](LevelKit& kit) { addHandSpa(w, kit.level, kHandAt); });
+    addLevelKit(w, layout, [&](LevelKit& kit) {
+        addHandSpa(w, kit.level, kit.girl);
+        addNailCare(w, kit.level);
+    });
 }
 
 }  // namespace content

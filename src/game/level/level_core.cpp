@@ -49,12 +49,14 @@ void LevelCore::onUpdate() {
 
 void LevelCore::startStage(const std::string& name) { startRoutine(name); }
 
-void LevelCore::IncreaseSize2(engine::Node& obj, engine::Node& parent) {
-    engine::Vec3 d = obj.localScale() - tempSize2;
+void LevelCore::IncreaseSize2(engine::Node& obj, engine::Node& parent) { enlargeChosen(obj, parent, tempSize2); }
+
+void LevelCore::enlargeChosen(engine::Node& obj, engine::Node& parent, engine::Vec3& memory) {
+    engine::Vec3 d = obj.localScale() - memory;
     if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return;
     for (engine::Node* sibling : parent.children()) sibling->setLocalScale(obj.localScale());
     obj.setLocalScale(obj.localScale() + engine::Vec3{0.1f, 0.1f, 0.1f});
-    tempSize2 = obj.localScale();
+    memory = obj.localScale();
 }
 
 void LevelCore::coreFields(engine::FieldVisitor& v) {

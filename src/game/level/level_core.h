@@ -113,6 +113,8 @@ public:
     virtual void checkToolRows(engine::Node& tool, engine::SceneReport& report) = 0;
 
 protected:
+    // IncreaseSize2's body, with the memory passed in (the tab bar keeps its own).
+    static void enlargeChosen(engine::Node& obj, engine::Node& parent, engine::Vec3& memory);
     void coreFields(engine::FieldVisitor& v);
     void coreRoutines(engine::RoutineTable& t);
     void coreCheck(engine::SceneReport& report);

@@ -51,15 +51,16 @@ std::vector<SceneProfile> rows() {
         level1,
         level2,
         {.scene = "level3", .opening = Opening::FirstGrid, .sets = {"DecoGrid"}},
-        {.scene = "level4", .opening = Opening::DecorationBoard},
+        {.scene = "level4", .opening = Opening::DecorationBoard, .sets = {"gridPos2", "circle2", "clickEffect"}},
         {.scene = "level5",
-         .sets = washingAnd({"hand"}),
+         .sets = washingAnd({"hand", "gridPos2", "circle2", "clickEffect"}),
          .washing = true,
          .handSpa = true,
          .brushRaysOnSlot = true,
          .firstWash = "soapBlink",
          .afterFirstTowel = "brushMBlink",
-         .afterSecondTowel = "nailCuttingWorking"},
+         .afterSecondTowel = "nailCuttingWorking",
+         .nailCare = true},
     };
 }
 

@@ -43,6 +43,9 @@ struct SceneProfile {
     bool styling = false;          // the free styling area follows the hair spa
     bool curlsShrinkHair = false;  // a curl leaves the applied hair at scale 0.78
 
+    // The nail family.
+    bool nailCare = false;  // cuts, files and decorates the hand's five nails
+
     // True when the scene must set the core's shared field `field`.
     bool needs(std::string_view field) const;
 };

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "game/level/level_parts.h"
+#include "game/stages/nails/nail_stages.h"
 #include "game/stages/spa/spa_stages.h"
 #include "game/stages/styling/styling_stages.h"
 
 namespace game {
 
-class level3 : public LevelParts<SpaStages, StylingStages> {
+class level3 : public LevelParts<SpaStages, StylingStages, NailStages> {
 public:
     // The live controller of the loaded level scene, or null when none is alive.
     static level3* Instance() { return instance; }
