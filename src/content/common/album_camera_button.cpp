@@ -31,11 +31,9 @@ engine::Node& addFullBox(engine::World& w, engine::Node& parent, game::AlbumCame
 
 }  // namespace
 
-engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt,
-                             float side) {
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, float side) {
     engine::Node& root = w.createNode(kAlbumCameraName, &parent);
     auto& camera = root.add<game::AlbumCamera>();
-    camera.photoCentre = {girlAt.x, girlAt.y - 2.0f, 0};
 
     engine::Button& button = addButton(w, &root, kCameraButtonName, "shell_roundYellow", {0, 0, 0}, {side, side});
     button.node().setPosition(at);

@@ -1,6 +1,5 @@
 // The album's camera button with its message line and its "the album is full" box, for
-// the level-up panel and the free-play areas' next buttons. The photo takes the girl's
-// whole figure around `girlAt` (her face's middle, as LevelLayout::girlAt).
+// the level-up panel and the free-play areas' next buttons.
 #pragma once
 
 #include "engine/core/math.h"
@@ -18,7 +17,6 @@ inline constexpr const char* kKeepAllName = "KeepAllButton";
 
 // Builds the camera under `parent`, its button at `at` (world), its message line along
 // the bottom of the screen and its box in the middle, wherever the parent is.
-engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, engine::Vec3 girlAt,
-                             float side = 2.1f);
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, float side = 2.1f);
 
 }  // namespace content

@@ -50,8 +50,7 @@ engine::Node& addHandIndicator(engine::World& w) {
 }
 
 // Pressing "replay", "next" or "selection" leaves the level through the controller.
-engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const LevelLayout& layout) {
-    const std::string& nextLevel = layout.nextLevel;
+engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& panel = w.createNode(kLevelUpName);
     // The shade takes every press, so nothing behind the panel reacts any more.
     engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
@@ -74,7 +73,7 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const Level
     party.sortingOrder = level_order::kBursts;
     level.levelUpParticle = party;
     level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
-    addAlbumCamera(w, panel, {0, -6.3f, 0}, layout.girlAt);  // the panel sits at the origin
+    addAlbumCamera(w, panel, {0, -6.3f, 0});
     panel.setActive(false);
     return panel;
 }
@@ -127,7 +126,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
     LevelKit kit{controller, level, girl};
     if (stages) stages(kit);
     addLevelHome(w);
-    level.levelUp = addLevelUpPanel(w, level, layout);
+    level.levelUp = addLevelUpPanel(w, level, layout.nextLevel);
     return kit;
 }
 

@@ -201,7 +201,7 @@ void addGrids(engine::World& w, game::level3& level) {
 // shown with the arrows (as their children), so they only appear once the spa is done;
 // the album's camera comes with them, top left under the home button, where the
 // ornament grid and the tools' paths leave room.
-void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel, engine::Vec3 girlAt) {
+void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
     next.node().setPosition({4.6f, 7.7f, 0});
@@ -210,7 +210,7 @@ void addWayOut(engine::World& w, game::level3& level, const std::string& nextLev
     engine::Button& menu = addButton(w, &arrows.child(1), "toSelection", "level_menu", {0, 0, 0}, {1.3f, 1.3f});
     menu.node().setPosition({4.6f, 6.15f, 0});
     bindHandler<game::LevelCore>(menu, level, "GoToSelection", &game::LevelCore::GoToSelection);
-    addAlbumCamera(w, arrows.child(1), {-4.75f, 5.7f, 0}, girlAt, 1.5f);
+    addAlbumCamera(w, arrows.child(1), {-4.75f, 5.7f, 0}, 1.5f);
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const
     level.spraySound = addSound(w, &level.node(), "spraySound", "spray");
     level.curlerSound = addSound(w, &level.node(), "curlerSound", "rub");
     level.sparaySound = addSound(w, &level.node(), "sparaySound", "spray");
-    addWayOut(w, level, layout.nextLevel, layout.girlAt);
+    addWayOut(w, level, layout.nextLevel);
 }
 
 }  // namespace content

@@ -15,9 +15,11 @@ namespace game {
 
 class AlbumCamera : public engine::Behaviour {
 public:
-    // The world area photographed (her whole figure) and the photo's pixels.
-    engine::Vec3 photoCentre{};
-    engine::Vec3 photoSize{8.4f, 12.6f, 0};
+    // The world area photographed and the photo's pixels: the salon from just under the
+    // banner's strip to the bottom, full width, so every level's look is in it (her
+    // figure, the hand on the nail table, the dress down to the shoes).
+    engine::Vec3 photoCentre{0, -0.5f, 0};
+    engine::Vec3 photoSize{11.25f, 16.875f, 0};
     static constexpr float kPhotoWidth = 320, kPhotoHeight = 480;
 
     engine::NodeRef messageBox;          // shown for a moment after each press
