@@ -20,6 +20,7 @@ Game::Game(const Options& options) : options_(options) {
         w.settings().loadFile(options.settingsFile);
     }
     w.prefs().useStorage(std::make_unique<engine::DirectoryStorage>(dir), w.log());
+    w.setFiles(std::make_unique<engine::DirectoryStorage>(dir + "/" + kFilesFolder));
     content::registerScenes(w.scenes());
     setAssetPaths(AssetPaths::resolve(options.assetsDir));
     content::registerSounds(w.audio(), assetPaths().sounds, w.log());

@@ -11,6 +11,9 @@
 
 namespace app {
 
+// The folder inside the data folder that holds the game's own files (the album).
+inline constexpr const char* kFilesFolder = "album";
+
 class Game {
 public:
     explicit Game(const Options& options);

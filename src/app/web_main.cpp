@@ -18,6 +18,7 @@
 #include "app/game.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/platform.h"
+#include "engine/render/picture_bank.h"
 #include "engine/render/camera.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/mixer_audio.h"
@@ -71,10 +72,15 @@ void startGame() {
     // IndexedDB after each write.
     w.prefs().useStorage(std::make_unique<engine::BrowserStorage>(kDataDir, [] { salon_page_persist_storage(); }),
                          w.log());
+    w.setFiles(std::make_unique<engine::BrowserStorage>(std::string(kDataDir) + "/" + app::kFilesFolder,
+                                                        [] { salon_page_persist_storage(); }));
     w.audio().setBackend(engine::sdl::openMixerAudio(app::assetPaths().sounds, w.log()));
     w.platform().setMode(engine::PlatformMode::System);
     w.loadSceneNow(game->firstScene());
     game->setFrameDrawer([](engine::World& world) { window->draw(world); });
+    w.pictures().setCamera([](engine::World& world, engine::Vec2 centre, engine::Vec2 size, engine::Vec2 pixels) {
+        return window->photograph(world, centre, size, pixels);
+    });
     shown = false;
     lastFrameMs = emscripten_get_now();
     emscripten_set_main_loop(frame, 0, 0);

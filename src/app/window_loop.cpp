@@ -14,6 +14,7 @@
 #include "app/modes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/platform.h"
+#include "engine/render/picture_bank.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/mixer_audio.h"
 
@@ -46,6 +47,8 @@ int runWindow(Game& game) {
     if (!w.loadSceneNow(game.firstScene())) return 1;
 
     game.setFrameDrawer([&window](engine::World& world) { window->draw(world); });
+    w.pictures().setCamera([&window](engine::World& world, engine::Vec2 centre, engine::Vec2 size,
+                                     engine::Vec2 pixels) { return window->photograph(world, centre, size, pixels); });
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     while (window->pumpEvents(w) && !w.platform().quitRequested()) {
@@ -58,6 +61,7 @@ int runWindow(Game& game) {
         if (spent < kFramePeriod * 3 / 4) std::this_thread::sleep_for(kFramePeriod - spent);
     }
     game.setFrameDrawer(nullptr);
+    w.pictures().setCamera({});
     w.audio().setBackend(nullptr);
     return 0;
 }

@@ -11,6 +11,7 @@ void registerScenes(engine::SceneRegistry& registry) {
     registry.add("levelSelection", buildLevelSelection);
     registry.add("girlSelection", buildGirlSelection);
     registry.add("ConsentScene", buildConsentScene);
+    registry.add("album", buildAlbum);
     registry.add("level1", buildLevel1);
     registry.add("level2", buildLevel2);
     registry.add("level3", buildLevel3);

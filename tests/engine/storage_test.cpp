@@ -132,6 +132,23 @@ TEST(Storage, RefusesNamesThatCouldLeaveItsPlace) {
     EXPECT_FALSE(fs::exists("/abs"));
 }
 
+TEST(Storage, RemoveTakesOnlyItsOwnBlobAndNothingMissingIsAnError) {
+    TempDir tmp;
+    writeFile(tmp / "escape", "outside");
+    DirectoryStorage directory(tmp / "data");
+    MemoryStorage memory;
+    for (Storage* storage : {static_cast<Storage*>(&directory), static_cast<Storage*>(&memory)}) {
+        ASSERT_TRUE(storage->write("photo.png", "x"));
+        ASSERT_TRUE(storage->write("keep.png", "y"));
+        EXPECT_TRUE(storage->remove("photo.png"));
+        EXPECT_FALSE(storage->exists("photo.png"));
+        EXPECT_EQ(storage->read("keep.png"), "y");
+        EXPECT_TRUE(storage->remove("photo.png")) << "already gone";
+        for (const std::string name : {"", "..", "../escape", "a/b"}) EXPECT_FALSE(storage->remove(name)) << name;
+    }
+    EXPECT_EQ(readFile(tmp / "escape"), "outside");
+}
+
 TEST(Storage, DefaultDataDirectoryFollowsXdg) {
     struct Case {
         const char* xdg;

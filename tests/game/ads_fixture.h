@@ -1,5 +1,5 @@
 // A small world for the ad controller's tests: settings from a table, a "Menu" scene
-// that carries only the controller, and a "Level" scene whose stand-in level controller
+// that carries only the controller and the parental gate, and a "Level" scene whose stand-in level controller
 // asks for an interstitial before its first frame, as the real one does. Network answers
 // arrive in the frame after they were asked for (latency 0) unless a test says otherwise.
 #pragma once
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/common/ad_controller_object.h"
+#include "content/common/parental_gate_panel.h"
 #include "engine/ads/simulated_ad_network.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/settings.h"
 #include "game/ads/AdController.h"
+#include "support/gate_play.h"
 #include "support/shell_play.h"
 
 namespace test {
@@ -40,9 +42,13 @@ public:
         engine::MemoryStorage storage;
         storage.write(engine::Settings::kFileName, file.dump());
         world.settings().load(storage);
-        world.scenes().add("Menu", [](engine::World& w) { content::addAdController(w); });
+        world.scenes().add("Menu", [](engine::World& w) {
+            content::addAdController(w);
+            content::addParentalGate(w);
+        });
         world.scenes().add("Level", [](engine::World& w) {
             content::addAdController(w);
+            content::addParentalGate(w);
             w.createNode("LevelController").add<LevelStandIn>();
         });
     }

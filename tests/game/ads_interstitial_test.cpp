@@ -69,7 +69,11 @@ TEST(AdsInterstitial, TheShownAdCoversTheLevelUntilThePlayerTapsItsCloseButton) 
     EXPECT_EQ(w.world.roots().back(), ad);
 
     w.lines();
-    w.player.tap(ad->position());  // the ad's body: a click, and nothing underneath
+    w.player.tap(ad->position());  // the ad's body: the gate first, and nothing underneath
+    w.frames();
+    EXPECT_TRUE(w.lines().empty());
+    test::solveGate(w.world, w.player);
+    w.frames();
     w.player.tap(ad->findChild(engine::ads::kCloseButtonName)->position());
     w.frames();
     std::vector<std::string> expected = {

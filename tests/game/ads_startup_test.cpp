@@ -34,7 +34,7 @@ TEST(AdsStartup, InitialisesThenLoadsBannerAndInterstitialWithTheConfiguredReque
     EXPECT_EQ(net.requestConfiguration().childDirected, engine::ads::ChildDirectedTreatment::Unspecified);
     EXPECT_EQ(net.requestConfiguration().testDeviceIds, (std::vector<std::string>{"SIMULATOR", "DEVICE-42"}));
     ASSERT_EQ(net.requests().size(), 2u);
-    for (auto& request : net.requests()) EXPECT_EQ(request.keywords, std::vector<std::string>{"salon"});
+    for (auto& sent : net.requests()) EXPECT_EQ(sent.request.keywords, std::vector<std::string>{"salon"});
 }
 
 TEST(AdsStartup, TheBannerIsDrawnAcrossTheTopAndStaysInFrontOfLaterScenes) {
@@ -61,6 +61,9 @@ TEST(AdsStartup, TheBannerIsDrawnAcrossTheTopAndStaysInFrontOfLaterScenes) {
     w.player.tap(banner->position());
     w.frames();
     EXPECT_FALSE(w.logged("scene button pressed"));
+    EXPECT_TRUE(w.lines().empty()) << "the banner's page waits for a grown-up";
+    test::solveGate(w.world, w.player);
+    w.frames();
     EXPECT_EQ(w.lines(), (std::vector<std::string>{"Banner ad opening."}));
     ASSERT_NE(w.fullScreenAd(), nullptr);
     w.player.tap(w.fullScreenAd()->findChild(engine::ads::kCloseButtonName)->position());

@@ -23,6 +23,7 @@
 #include "game/shell/girl_selection.h"
 #include "game/shell/level_selection.h"
 #include "game/shell/main_controller.h"
+#include "support/gate_play.h"
 #include "support/shell_play.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(Menus, TheSoundSwitchShowsAndFlipsTheStoredState) {
 
             bool off = stored.value == 1;
             for (int press = 0; press < 3; ++press) {
-                EXPECT_EQ(picture(), off ? "sound_off" : "sound_on") << "press " << press;
+                EXPECT_EQ(picture(), off ? "music_off" : "music_on") << "press " << press;
                 EXPECT_EQ(music(), !off) << "press " << press;
                 if (press > 0 || stored.written) {
                     EXPECT_EQ(fresh.prefs().getInt("bgsound"), off ? 1 : 0);
@@ -203,7 +204,7 @@ TEST_F(Menus, TheSoundStoredOffStaysOffAcrossScreens) {
     play.seconds(1.0f);
     ASSERT_EQ(world.activeScene(), "levelSelection");
     EXPECT_FALSE(musicOn());
-    EXPECT_EQ(soundPicture(), "sound_off");
+    EXPECT_EQ(soundPicture(), "music_off");
     play.tap("SoundButton");
     EXPECT_TRUE(musicOn());
 }
@@ -285,8 +286,10 @@ TEST_F(Menus, TheStoreButtonsOpenTheirAddresses) {
     ASSERT_TRUE(storage.write("settings.json", R"({"app.packageId": "com.sparkle&salon x"})"));
     world.settings().load(storage);
     open("MainScene");
+    play.tap("MoreGamesButton");  // no page configured: not even the gate opens
+    EXPECT_FALSE(test::gateOpen(world));
     play.tap("RateButton");
-    play.tap("MoreGamesButton");
+    test::solveGate(world, play);
     EXPECT_EQ(world.platform().openedUrls(),
               std::vector<std::string>{"https://play.example.com/store/apps/details?id=com.sparkle%26salon%20x"});
 
@@ -294,6 +297,8 @@ TEST_F(Menus, TheStoreButtonsOpenTheirAddresses) {
     ASSERT_TRUE(more.write("settings.json", R"({"store.moreGamesUrl": "https://example.com/more"})"));
     world.settings().load(more);
     play.tap("MoreGamesButton");
+    test::solveGate(world, play);
+    ASSERT_EQ(world.platform().openedUrls().size(), 2u);
     EXPECT_EQ(world.platform().openedUrls().back(), "https://example.com/more");
 }
 

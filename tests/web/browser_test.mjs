@@ -152,14 +152,14 @@ test('the sound switch keeps its stored value across a reload', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   let page = await h.openGame(context, server.url);
   const picture = async () => h.component(await h.waitForObject(page, 'SoundButton'), 'Image').picture;
-  assert.equal(await picture(), 'sound_on');
+  assert.equal(await picture(), 'music_on');
   await h.tapObject(page, 'SoundButton');
-  await h.waitFor(page, 'the switch shows the sound off', async () => (await picture()) === 'sound_off');
+  await h.waitFor(page, 'the switch shows the music off', async () => (await picture()) === 'music_off');
   await h.waitFor(page, 'the preferences are in browser storage', () => page.evaluate(() => Module.salonStorageSettled()));
 
   await page.reload();
   await h.waitForFirstFrame(page);
-  assert.equal(await picture(), 'sound_off', 'the switch shows the stored state after the reload');
+  assert.equal(await picture(), 'music_off', 'the switch shows the stored state after the reload');
   const stored = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/prefs.json')));
   assert.equal(JSON.parse(stored).bgsound, 1, 'prefs.json holds the same key and value as natively');
   await context.close();

@@ -18,8 +18,10 @@ int runAutomation(Game& game) {
     automation::AnswerChannel answers;
     engine::World& world = game.world();
     // A scripted session without a data directory must not touch the player's saves.
-    if (game.options().dataDir.empty())
+    if (game.options().dataDir.empty()) {
         world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+        world.setFiles(std::make_unique<engine::MemoryStorage>());
+    }
 
     std::unique_ptr<FrameView> view;
     std::string renderProblem = "screenshots need --render";

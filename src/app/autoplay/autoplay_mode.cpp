@@ -18,7 +18,10 @@ int runAutoplay(Game& game) {
     const Options& options = game.options();
     const std::string scene = options.names.empty() ? game.firstScene() : options.names.front();
     // A bot's run must not unlock levels in the player's own saves.
-    if (options.dataDir.empty()) world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+    if (options.dataDir.empty()) {
+        world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+        world.setFiles(std::make_unique<engine::MemoryStorage>());
+    }
 
     std::unique_ptr<FrameView> view;
     if (!options.shotsDir.empty()) {

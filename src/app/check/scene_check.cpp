@@ -26,6 +26,7 @@ std::vector<std::string> checkScene(Game& like, const std::string& scene) {
     engine::World& world = game.world();
     world.log().setEcho(false);
     world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+    world.setFiles(std::make_unique<engine::MemoryStorage>());
     world.scenes() = like.world().scenes();
     world.log().drain();
 

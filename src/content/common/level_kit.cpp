@@ -1,7 +1,9 @@
 #include "content/common/level_kit.h"
 #include "content/common/level_kit_tools.h"
 
+#include "content/common/album_camera_button.h"
 #include "content/common/girl_figure.h"
+#include "content/common/level_home_button.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
@@ -71,6 +73,7 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::
     party.sortingOrder = level_order::kBursts;
     level.levelUpParticle = party;
     level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
+    addAlbumCamera(w, panel, {0, -6.3f, 0});
     panel.setActive(false);
     return panel;
 }
@@ -122,6 +125,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
 
     LevelKit kit{controller, level, girl};
     if (stages) stages(kit);
+    addLevelHome(w);
     level.levelUp = addLevelUpPanel(w, level, layout.nextLevel);
     return kit;
 }

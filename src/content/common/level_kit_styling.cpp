@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/album_camera_button.h"
 #include "content/common/girl_figure.h"
 #include "content/common/item_grid.h"
 #include "content/common/level_kit_tools.h"
@@ -197,7 +198,9 @@ void addGrids(engine::World& w, game::level3& level) {
 }
 
 // The area's way out, top right: the next level and below it the level selection,
-// shown with the arrows (as their children), so they only appear once the spa is done.
+// shown with the arrows (as their children), so they only appear once the spa is done;
+// the album's camera comes with them, top left under the home button, where the
+// ornament grid and the tools' paths leave room.
 void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
@@ -207,6 +210,7 @@ void addWayOut(engine::World& w, game::level3& level, const std::string& nextLev
     engine::Button& menu = addButton(w, &arrows.child(1), "toSelection", "level_menu", {0, 0, 0}, {1.3f, 1.3f});
     menu.node().setPosition({4.6f, 6.15f, 0});
     bindHandler<game::LevelCore>(menu, level, "GoToSelection", &game::LevelCore::GoToSelection);
+    addAlbumCamera(w, arrows.child(1), {-4.75f, 5.7f, 0}, 1.5f);
 }
 
 }  // namespace

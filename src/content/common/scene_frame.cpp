@@ -1,7 +1,9 @@
 #include "content/common/scene_frame.h"
 
 #include "content/common/ad_controller_object.h"
+#include "content/common/parental_gate_panel.h"
 #include "content/common/ui_parts.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/exit_panel.h"
@@ -46,10 +48,13 @@ engine::Node& addSceneFrame(engine::World& w) {
     // Built already silent when the sound is stored off, so it never starts for a frame.
     engine::Sound& music = addSound(w, &panel, kBackgroundSoundName, kMusicClip);
     music.loop = true;
+    music.music = true;
     music.playOnEnable = true;
     music.volume = 0.6f;
     music.node().setActive(w.prefs().getInt(game::kSoundKey) != 1);
+    w.audio().setEffectsOn(w.prefs().getInt(game::kEffectsKey) != 1);
     addAdController(w);
+    addParentalGate(w);
     return panel;
 }
 

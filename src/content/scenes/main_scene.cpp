@@ -1,5 +1,6 @@
 // "MainScene", where the game starts: the title, the girl waving her eyes after the
-// finger, the play button gliding up into place, and rate, more games and sound.
+// finger, the play button gliding up into place, rate, more games, the parents' button
+// and the two sound switches.
 #include "content/common/girl_figure.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
@@ -41,13 +42,19 @@ void buildMainScene(engine::World& w) {
     menu.clickSOund = addSound(w, nullptr, "ClickSound", "click");
 
     engine::Button& rate =
-        addRoundButton(w, nullptr, "RateButton", "shell_roundYellow", "shell_star", {-3.4f, kMenuBottomRow, 0});
+        addRoundButton(w, nullptr, "RateButton", "shell_roundYellow", "shell_star", {kMenuLeftX, kMenuBottomRow, 0});
     bindHandler(rate, menu, "RateUs", &game::MainController::RateUs);
     engine::Button& more = addRoundButton(w, nullptr, "MoreGamesButton", "shell_roundPurple", "shell_moreGames",
-                                          {0, kMenuBottomRow, 0});
+                                          {kMenuSecondX, kMenuBottomRow, 0});
     bindHandler(more, menu, "MoreGame", &game::MainController::MoreGame);
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& parents =
+        addPillButton(w, nullptr, "ParentsButton", "button_purple", "Parents", {0, kMenuBottomRow - 0.5f, 0}, {2.2f, 0.9f});
+    parents.node().findChild("Text")->get<engine::Label>()->fontSize = 0.38f;
+    bindHandler(parents, menu, "Parents", &game::MainController::Parents);
+    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &game::MainController::SoundSwitch);
+    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    bindHandler(effects, menu, "EffectsSwitch", &game::MainController::EffectsSwitch);
 
     addSceneFrame(w);
 }

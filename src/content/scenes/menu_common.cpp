@@ -23,13 +23,25 @@ engine::Button& addPillButton(engine::World& w, engine::Node* parent, const char
     return b;
 }
 
-engine::Button& addSoundButton(engine::World& w, engine::Node* parent, engine::Vec3 position,
-                               game::SoundSwitchState& state) {
-    state.SoundOn = "sound_on";
-    state.SoundOff = "sound_off";
-    engine::Button& b = addButton(w, parent, kSoundButtonName, state.SoundOn, position, kRoundButton);
+namespace {
+engine::Button& addSwitchButton(engine::World& w, engine::Node* parent, const char* name, const char* on,
+                                const char* off, engine::Vec3 position, game::SoundSwitchState& state) {
+    state.SoundOn = on;
+    state.SoundOff = off;
+    engine::Button& b = addButton(w, parent, name, state.SoundOn, position, kRoundButton);
     state.soundButton = b.node();
     return b;
+}
+}  // namespace
+
+engine::Button& addSoundButton(engine::World& w, engine::Node* parent, engine::Vec3 position,
+                               game::SoundSwitchState& state) {
+    return addSwitchButton(w, parent, kSoundButtonName, "music_on", "music_off", position, state);
+}
+
+engine::Button& addEffectsButton(engine::World& w, engine::Node* parent, engine::Vec3 position,
+                                 game::SoundSwitchState& state) {
+    return addSwitchButton(w, parent, kEffectsButtonName, "sound_on", "sound_off", position, state);
 }
 
 engine::Node& addFingerEffect(engine::World& w, engine::Node* parent) {

@@ -13,8 +13,11 @@
 
 namespace content {
 
-inline constexpr const char* kSoundButtonName = "SoundButton";
+inline constexpr const char* kSoundButtonName = "SoundButton";      // the music switch
+inline constexpr const char* kEffectsButtonName = "EffectsButton";  // the sound effects switch
 inline constexpr float kMenuBottomRow = -7.8f;
+// The bottom row: two places on the left, the two sound switches on the right.
+inline constexpr float kMenuLeftX = -4.4f, kMenuSecondX = -2.2f, kMusicX = 2.3f, kEffectsX = 4.5f;
 inline constexpr engine::Vec2 kRoundButton{2.1f, 2.1f};
 
 // The screen's title on a ribbon near the top, below the banner ad's strip.
@@ -25,9 +28,12 @@ engine::Button& addRoundButton(engine::World& w, engine::Node* parent, const cha
 // A pill-shaped button with a caption.
 engine::Button& addPillButton(engine::World& w, engine::Node* parent, const char* name, const char* plate,
                               const char* caption, engine::Vec3 position, engine::Vec2 size);
-// The sound switch button, wired into the screen's switch state.
+// The music switch button (a note) and the effects switch button (a speaker), each
+// wired into its switch state.
 engine::Button& addSoundButton(engine::World& w, engine::Node* parent, engine::Vec3 position,
                                game::SoundSwitchState& state);
+engine::Button& addEffectsButton(engine::World& w, engine::Node* parent, engine::Vec3 position,
+                                 game::SoundSwitchState& state);
 // The sparkle effect that follows presses; returns its object for the FingerEffect field.
 engine::Node& addFingerEffect(engine::World& w, engine::Node* parent);
 
@@ -44,7 +50,7 @@ void addSelectionFeedback(engine::World& w, Menu& menu, const char* ring, engine
 }
 
 // The footer of a selection screen: a round button on the left (its own), the go
-// button in the middle and the sound switch on the right, bound to the screen's script.
+// button beside it and the two sound switches on the right, bound to the screen's script.
 struct SelectionFooter {
     engine::Button& left;
     engine::Button& next;
@@ -53,13 +59,15 @@ template <class Menu>
 SelectionFooter addSelectionFooter(engine::World& w, Menu& menu, const char* leftName, const char* leftIcon,
                                    const char* leftMethod, void (Menu::*left)()) {
     engine::Button& back =
-        addRoundButton(w, nullptr, leftName, "button_round", leftIcon, {-3.4f, kMenuBottomRow, 0});
+        addRoundButton(w, nullptr, leftName, "button_round", leftIcon, {kMenuLeftX, kMenuBottomRow, 0});
     bindHandler(back, menu, leftMethod, left);
     engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
+        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {-1.0f, kMenuBottomRow, 0}, {3.4f, 1.6f});
     bindHandler(next, menu, "GoToNext", &Menu::GoToNext);
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
     bindHandler(sound, menu, "SoundSwitch", &Menu::SoundSwitch);
+    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    bindHandler(effects, menu, "EffectsSwitch", &Menu::EffectsSwitch);
     return {back, next};
 }
 

@@ -1,4 +1,5 @@
-// The menu scenes: the main menu, the level and girl selections and the privacy note.
+// The menu scenes: the main menu, the level and girl selections, the grown-ups' screen
+// and the album.
 #pragma once
 
 #include "engine/core/world.h"
@@ -9,5 +10,6 @@ void buildMainScene(engine::World& w);
 void buildLevelSelection(engine::World& w);
 void buildGirlSelection(engine::World& w);
 void buildConsentScene(engine::World& w);
+void buildAlbum(engine::World& w);
 
 }  // namespace content

@@ -97,15 +97,17 @@ void AdDisplay::showFullScreen(const std::string& text, std::function<void()> on
     body.size = screen;
     body.bind("ads.fullScreen.tap", std::move(onTap));
     addLabel(world_, root, "AdTitle", text, {0, 1, 0}, 0.8f);
-    addLabel(world_, root, "AdHint", "Tap X to close", {0, -1, 0}, 0.5f);
 
+    // A child who cannot read must still find the way out: a big white-ringed X on a
+    // dark disc in the top corner, no words needed.
+    float side = std::max(kCloseButtonPixels / camera.pixelsPerUnit(), 1.0f);
     Node& close = world_.createNode(kCloseButtonName, &root);
-    close.setLocalPosition({camera.halfWidth() - 0.9f, camera.halfHeight() - 0.9f, 0});
+    close.setLocalPosition({camera.halfWidth() - side * 0.7f, camera.halfHeight() - side * 0.7f, 0});
     auto& closeImage = close.add<Image>();
     closeImage.picture = "ad_close";
-    closeImage.size = {1.2f, 1.2f};
+    closeImage.size = {side, side};
     auto& closeButton = close.add<Button>();
-    closeButton.size = {1.2f, 1.2f};
+    closeButton.size = {side, side};
     closeButton.bind("ads.fullScreen.close", std::move(onClose));
     fullScreen_ = root;
 }

@@ -1,7 +1,7 @@
 // Draws the simulated ads as ordinary engine objects that survive scene loads, so the
 // normal renderer draws them and the normal pointer routes taps to them: a banner strip
 // (Image, Button, Label) at the top of the screen, and a full-screen ad (a full-screen
-// Image and Button that swallow taps, a Label, and a visible close Button). Main thread.
+// Image and Button that swallow taps, a Label, and a large close Button). Main thread.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,8 @@ namespace engine::ads {
 inline constexpr const char* kBannerNodeName = "AdBanner";
 inline constexpr const char* kFullScreenNodeName = "AdFullScreen";
 inline constexpr const char* kCloseButtonName = "AdCloseButton";  // a child of the full-screen ad
+// The close button's side on screen: well above the 44-56 px that touch guidelines ask for.
+inline constexpr float kCloseButtonPixels = 80;
 
 class AdDisplay {
 public:

@@ -71,6 +71,10 @@ public:
 using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
 // The inspector's answer: no error when it opened.
 using InspectorCallback = std::function<void(std::optional<AdError> error)>;
+// Decides what a tap on an ad's body does, on the main thread: `click` is the
+// click-through (the click event, the landing page). The guard may make it at once,
+// later (after a grown-up's check) or never.
+using ClickGuard = std::function<void(AdFormat format, std::function<void()> click)>;
 
 class AdSdk {
 public:
@@ -97,6 +101,14 @@ public:
 
     MainThreadQueue& mainThread() { return mainThread_; }
 
+    // Without a guard a tap on an ad clicks through at once.
+    void setClickGuard(ClickGuard guard) { clickGuard_ = std::move(guard); }
+    // A tap on an ad's body: through the guard when there is one. Main thread.
+    void tapped(AdFormat format, std::function<void()> click) {
+        if (clickGuard_) clickGuard_(format, std::move(click));
+        else if (click) click();
+    }
+
     // The wall clock ads expire on; tests put a clock of their own in.
     TimePoint now() const { return clock_ ? clock_() : std::chrono::system_clock::now(); }
     void setClock(std::function<TimePoint()> clock) { clock_ = std::move(clock); }
@@ -110,6 +122,7 @@ protected:
 
 private:
     std::function<TimePoint()> clock_;
+    ClickGuard clickGuard_;
 };
 
 }  // namespace engine::ads

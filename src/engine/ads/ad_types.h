@@ -41,6 +41,8 @@ enum class ChildDirectedTreatment { Unspecified, Yes, No };
 struct RequestConfiguration {
     ChildDirectedTreatment childDirected = ChildDirectedTreatment::Unspecified;
     std::vector<std::string> testDeviceIds;
+    // The highest content rating an ad may have ("G", "PG", "T", "MA"); empty: no cap.
+    std::string maxAdContentRating;
 };
 
 // One ad request: the keywords it carries.

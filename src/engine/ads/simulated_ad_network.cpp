@@ -41,7 +41,7 @@ std::shared_ptr<BannerAd> SimulatedAdNetwork::createBanner(const std::string& un
 void SimulatedAdNetwork::load(AdFormat format, const std::string& unitId, const AdRequest& request,
                               LoadCallback onLoaded, Orientation orientation) {
     (void)orientation;
-    recordRequest(request);
+    recordRequest(format, request);
     std::optional<AdError> error;
     std::shared_ptr<FullScreenAd> ad;
     switch (decideFill()) {

@@ -43,9 +43,17 @@ public:
     // What the game asked for, for tests and the inspector.
     bool pauseOnBackground() const { return pauseOnBackground_; }
     const RequestConfiguration& requestConfiguration() const { return configuration_; }
+    // What one load carried: its format, the request and the configuration in force.
+    struct SentRequest {
+        AdFormat format;
+        AdRequest request;
+        RequestConfiguration configuration;
+    };
     // Every request of a load, oldest first.
-    const std::vector<AdRequest>& requests() const { return requests_; }
-    void recordRequest(const AdRequest& request) { requests_.push_back(request); }
+    const std::vector<SentRequest>& requests() const { return requests_; }
+    void recordRequest(AdFormat format, const AdRequest& request) {
+        requests_.push_back({format, request, configuration_});
+    }
     AdDisplay& display() { return display_; }
     // Tests deliver answers without running the main-thread queue (a held main thread).
     CallbackTimer& callbacks() { return *timer_; }
@@ -71,7 +79,7 @@ private:
     bool fillWarned_ = false;
     bool pauseOnBackground_ = false;
     RequestConfiguration configuration_;
-    std::vector<AdRequest> requests_;
+    std::vector<SentRequest> requests_;
     std::mutex subscribersMutex_;
     std::vector<std::pair<int, std::function<void(AppState)>>> subscribers_;
     int nextSubscription_ = 1;

@@ -39,7 +39,7 @@ SimulatedBanner::SimulatedBanner(SimulatedAdNetwork& network, std::string unitId
     : network_(network), unitId_(std::move(unitId)), size_(size), position_(position) {}
 
 void SimulatedBanner::load(const AdRequest& request) {
-    network_.recordRequest(request);
+    network_.recordRequest(AdFormat::Banner, request);
     // A banner has no empty answer: no ad is a load failure.
     bool fills = network_.decideFill() == SimulatedAdNetwork::Fill::Ad;
     AdError error = network_.noFillError();
@@ -83,8 +83,11 @@ void SimulatedBanner::destroy() {
 void SimulatedBanner::display() {
     if (destroyed_ || hidden_ || !loaded_) return;
     std::weak_ptr<SimulatedBanner> weak = weak_from_this();
-    network_.display().showBanner("Test ad: simulated banner", size_, position_, [weak] {
-        if (auto self = weak.lock()) self->openLandingPage();
+    SimulatedAdNetwork* network = &network_;
+    network_.display().showBanner("Test ad: simulated banner", size_, position_, [weak, network] {
+        network->tapped(AdFormat::Banner, [weak] {
+            if (auto self = weak.lock()) self->openLandingPage();
+        });
     });
 }
 
@@ -113,7 +116,13 @@ void SimulatedFullScreenAd::show(std::function<void(const Reward&)> onReward) {
     // The drawn ad keeps its ad alive: the game may let go of an ad the player still sees.
     auto self = shared_from_this();
     network_.display().showFullScreen(
-        title(format_), [self] { fire(self->network_, self, &FullScreenAdEvents::clicked); },
+        title(format_),
+        [self] {
+            std::weak_ptr<SimulatedFullScreenAd> weak = self;
+            self->network_.tapped(self->format_, [weak] {
+                if (auto ad = weak.lock()) fire(ad->network_, ad, &FullScreenAdEvents::clicked);
+            });
+        },
         [self, onReward = std::move(onReward)] { self->close(onReward); });
     fire(network_, self, &FullScreenAdEvents::opened);
     fire(network_, self, &FullScreenAdEvents::impression);

@@ -28,11 +28,16 @@ public:
         return it == clips_.end() ? 0.0f : it->second;
     }
     void setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+    // The effects switch: while off, every sound but the music keeps its timing and stays
+    // silent. The music has its own switch (its object's activity).
+    void setEffectsOn(bool on) { effectsOn_ = on; }
+    bool effectsOn() const { return effectsOn_; }
     AudioBackend* backend() const { return backend_.get(); }
 
 private:
     std::map<std::string, float> clips_;
     std::unique_ptr<AudioBackend> backend_;
+    bool effectsOn_ = true;
 };
 
 }  // namespace engine

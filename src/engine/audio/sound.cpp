@@ -13,8 +13,11 @@ void Sound::play() {
     if (!isActiveAndEnabled()) return;
     started_ = true;
     startTime_ = world().time();
+    if (!audible()) return;
     if (auto* b = world().audio().backend()) b->play(*this);
 }
+
+bool Sound::audible() const { return music || node().world().audio().effectsOn(); }
 
 void Sound::stop() {
     if (!started_) return;
@@ -38,6 +41,7 @@ void Sound::describe(nlohmann::json& out) const {
     out["clip"] = clip;
     out["loop"] = loop;
     out["playing"] = playing();
+    out["audible"] = audible();
 }
 
 }  // namespace engine

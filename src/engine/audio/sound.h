@@ -15,6 +15,10 @@ public:
     bool loop = false;
     float volume = 1.0f;
     bool playOnEnable = false;
+    bool music = false;  // the background music: not silenced by the effects switch
+
+    // Heard when it plays: music always, every other sound while effects are on.
+    bool audible() const;
 
     void play();
     void stop();

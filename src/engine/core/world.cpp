@@ -11,8 +11,10 @@
 #include "engine/physics/contact_tracker.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_bank.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "engine/tweens/tweens.h"
@@ -32,7 +34,13 @@ World::World(WorldConfig config) : config_(config), random_(config.seed) {
     settings_ = std::make_unique<Settings>(log_);
     platform_ = std::make_unique<Platform>(*settings_, log_);
     scenes_ = std::make_unique<SceneRegistry>();
+    pictures_ = std::make_unique<PictureBank>();
+    files_ = std::make_unique<MemoryStorage>();
     ads_ = std::make_unique<ads::SimulatedAdNetwork>(*this);
+}
+
+void World::setFiles(std::unique_ptr<Storage> files) {
+    if (files) files_ = std::move(files);
 }
 
 World::~World() {

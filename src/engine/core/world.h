@@ -40,6 +40,8 @@ class Preferences;
 class Settings;
 class Platform;
 class SceneRegistry;
+class PictureBank;
+class Storage;
 class Ticking;
 namespace ads {
 class AdSdk;
@@ -110,6 +112,11 @@ public:
     Platform& platform() { return *platform_; }
     SceneRegistry& scenes() { return *scenes_; }
     ads::AdSdk& ads() { return *ads_; }
+    PictureBank& pictures() { return *pictures_; }
+    // The game's own files beyond the preferences (the album's pictures): in memory until
+    // the platform hands over a persistent place.
+    Storage& files() { return *files_; }
+    void setFiles(std::unique_ptr<Storage> files);
 
     // Calls `fn`, turning a SceneFault (or any other exception) into one log line that
     // names `owner` and `operation`. Returns false when it faulted.
@@ -173,6 +180,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SceneRegistry> scenes_;
+    std::unique_ptr<PictureBank> pictures_;
+    std::unique_ptr<Storage> files_;
     std::unique_ptr<ads::AdSdk> ads_;  // last: its callback thread stops first
 };
 

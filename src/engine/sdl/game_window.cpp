@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/sdl/photo.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/world_renderer.h"
 
@@ -131,6 +132,10 @@ void GameWindow::discardEvents() {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     impl_->fingerDown = false;
+}
+
+std::optional<std::string> GameWindow::photograph(World& world, Vec2 centre, Vec2 size, Vec2 pixels) {
+    return sdl::photograph(impl_->renderer, *impl_->drawer, world, centre, size, pixels);
 }
 
 void GameWindow::draw(World& world) {

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 #include "engine/sdl/render_assets.h"
 
@@ -42,6 +45,8 @@ public:
     void discardEvents();
     // Draws the world and shows it (vsync paces the loop).
     void draw(World& world);
+    // A photo of the world without its UI (engine/render/picture_bank.h).
+    std::optional<std::string> photograph(World& world, Vec2 centre, Vec2 size, Vec2 pixels);
 
     struct Impl;
 

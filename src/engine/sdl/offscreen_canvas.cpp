@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/sdl/photo.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/world_renderer.h"
 
@@ -78,6 +79,10 @@ void OffscreenCanvas::draw(World& world) {
     // every frame's work queued (flushing and presenting do not run it), and its memory
     // grows with every frame drawn.
     probe(0, 0);
+}
+
+std::optional<std::string> OffscreenCanvas::photograph(World& world, Vec2 centre, Vec2 size, Vec2 pixels) {
+    return sdl::photograph(impl_->renderer, *impl_->drawer, world, centre, size, pixels);
 }
 
 PixelImage OffscreenCanvas::read() {

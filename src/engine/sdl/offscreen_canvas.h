@@ -5,7 +5,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 #include "engine/sdl/pixel_image.h"
 #include "engine/sdl/render_assets.h"
@@ -29,6 +32,9 @@ public:
 
     // Draws the world and waits until the frame is finished.
     void draw(World& world);
+    // A photo of the world without its UI (engine/render/picture_bank.h); it leaves the
+    // last drawn frame as it was.
+    std::optional<std::string> photograph(World& world, Vec2 centre, Vec2 size, Vec2 pixels);
     // Reads the frame back.
     PixelImage read();
     Rgba probe(int x, int y);

@@ -138,7 +138,24 @@ const Texture& TextureCache::picture(const std::string& name) {
     return it->second;
 }
 
+// A photo from the bank: PNG bytes in memory.
+Texture TextureCache::decode(const std::string& name, const std::string& png) {
+    SDL_RWops* in = SDL_RWFromConstMem(png.data(), int(png.size()));
+    SDL_Surface* loaded = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log_.warn("art: the picture \"" + name + "\" cannot be decoded: " + IMG_GetError() + "; drawing a placeholder");
+        return placeholder_;
+    }
+    Texture t = upload(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_FreeSurface(rgba);
+    return t.texture ? t : placeholder_;
+}
+
 Texture TextureCache::load(const std::string& name) {
+    if (bank_)
+        if (const std::string* png = bank_->find(name)) return decode(name, *png);
     if (!usableName(name)) {
         log_.warn("art: \"" + name + "\" is not a picture name; drawing a placeholder");
         return placeholder_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/picture_bank.h"
 
 namespace engine::sdl {
 
@@ -34,6 +35,9 @@ public:
     void preferDoubleSize(bool yes) { double_ = yes; }
     // The picture `name`; the empty name is a plain white square (panels, tinted boxes).
     const Texture& picture(const std::string& name);
+    // Pictures the game made (photos) are looked up here before the art; the bank must
+    // outlive the draws that use it.
+    void setBank(const PictureBank* bank) { bank_ = bank; }
     const Texture& white() const { return white_; }
     const Texture& disc() const { return disc_; }
 
@@ -43,6 +47,7 @@ private:
         int x = 0, y = 0, rowHeight = 0;  // the shelf being filled
     };
     Texture load(const std::string& name);
+    Texture decode(const std::string& name, const std::string& png);
     // Places RGBA pixels in an atlas page (or a texture of their own when large).
     Texture upload(int width, int height, const uint8_t* rgba, int pitch);
     Texture ownTexture(int width, int height, const uint8_t* rgba, int pitch);
@@ -50,6 +55,7 @@ private:
     SDL_Renderer* renderer_;
     std::string artDir_;
     Log& log_;
+    const PictureBank* bank_ = nullptr;
     bool double_ = false;
     int pageSize_ = 2048;
     std::vector<Page> pages_;

@@ -17,8 +17,9 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets,
       masks_(renderer, log),
       ui_(renderer, textures_, text_) {}
 
-void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH) {
+void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi) {
     const Camera& camera = world.camera();
+    textures_.setBank(&world.pictures());
     mapping_ = ScreenMapping::letterbox(outputW, outputH, camera.screenWidth(), camera.screenHeight());
     textures_.preferDoubleSize(mapping_.scale > 1.25f);
     View view{&camera, mapping_};
@@ -42,7 +43,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         QuadBatch batch(renderer_);
         for (const DrawRun& run : buildDrawList(world)) drawRun(run, view, target, game, batch);
     }
-    ui_.draw(world, view, game);
+    if (withUi) ui_.draw(world, view, game);
     masks_.endFrame();
     text_.endFrame();
 }

@@ -24,8 +24,9 @@ class WorldRenderer {
 public:
     WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets, Log& log);
 
-    // Draws `world` into `target` (nullptr: the window) of `outputW` x `outputH` pixels.
-    void draw(World& world, SDL_Texture* target, int outputW, int outputH);
+    // Draws `world` into `target` (nullptr: the window) of `outputW` x `outputH` pixels;
+    // without the UI for a photo of the scene itself.
+    void draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi = true);
 
     const ScreenMapping& mapping() const { return mapping_; }
     const SpriteMaskPass& maskPass() const { return masks_; }

@@ -15,6 +15,12 @@ bool BrowserStorage::write(const std::string& name, const std::string& bytes) {
     return true;
 }
 
+bool BrowserStorage::remove(const std::string& name) {
+    if (!folder_.remove(name)) return false;
+    if (persist_) persist_();
+    return true;
+}
+
 std::string BrowserStorage::describe(const std::string& name) const {
     return "browser storage " + folder_.describe(name);
 }

@@ -97,6 +97,13 @@ bool DirectoryStorage::write(const std::string& name, const std::string& bytes) 
     return true;
 }
 
+bool DirectoryStorage::remove(const std::string& name) {
+    if (!isValidStorageName(name)) return false;
+    if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) return false;
+    syncDirectory(directory_);
+    return true;
+}
+
 std::string DirectoryStorage::describe(const std::string& name) const { return pathOf(name); }
 
 std::string defaultDataDirectory() {

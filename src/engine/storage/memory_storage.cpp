@@ -16,6 +16,12 @@ bool MemoryStorage::write(const std::string& name, const std::string& bytes) {
     return true;
 }
 
+bool MemoryStorage::remove(const std::string& name) {
+    if (!isValidStorageName(name)) return false;
+    blobs_.erase(name);
+    return true;
+}
+
 std::string MemoryStorage::describe(const std::string& name) const { return "memory:" + name; }
 
 }  // namespace engine

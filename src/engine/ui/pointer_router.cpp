@@ -99,6 +99,13 @@ void PointerRouter::click(Button& button) {
     button.click();
 }
 
+void PointerRouter::releasePressed() {
+    NodeId object = pressedObject_;
+    pressedButton_ = pressedScroll_ = pressedObject_ = {};
+    dragging_ = false;
+    if (Node* n = world_.resolve(object)) forEachBehaviour(world_, *n, "onRelease", [](Behaviour& b) { b.onRelease(); });
+}
+
 void PointerRouter::process() {
     Input& in = world_.input();
     Vec2 p = worldPointer().xy();

@@ -36,6 +36,9 @@ public:
     Node* pressedObject() const;
     // Presses and releases `button` at once, as a tap does: selection set, handlers run.
     void click(Button& button);
+    // Ends the current press as if the finger had lifted: a pressed trigger object gets
+    // onRelease now and no more drags; a pressed button will not click.
+    void releasePressed();
 
     Button* buttonAt(Vec2 worldPoint) const;
     ScrollView* scrollViewAt(Vec2 worldPoint) const;

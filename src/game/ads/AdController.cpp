@@ -1,5 +1,7 @@
 #include "game/ads/AdController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "game/family/parental_gate.h"
 
 namespace game {
 
@@ -66,6 +69,9 @@ const AdController::Texts kAppOpen{
     "App open ad recorded a click.", "App open ad failed to show with error: ", "App open ad received a paid event."};
 
 constexpr const char* kConsentScene = "ConsentScene";
+// Where the families profile lets the banner show: the menus, never a level or the
+// grown-ups' screen.
+const char* const kBannerScenes[] = {"MainScene", "levelSelection", "girlSelection", "album"};
 constexpr const char* kAppOpenPref = "appOpenAd";
 
 // An SDK callback for `handler`: on the SDK's callback thread it only posts; the handler
@@ -118,8 +124,13 @@ void AdController::onStart() {
     if (copy_) return;
     engine::ads::AdSdk& sdk = world().ads();
     sdk.setPauseOnBackground(true);
-    sdk.setRequestConfiguration({.childDirected = engine::ads::ChildDirectedTreatment::Unspecified,
-                                 .testDeviceIds = {"SIMULATOR", world().settings().getString(setting::kTestDevice)}});
+    checkAdProfileSetting(world());
+    applyProfile(adProfile(world()));
+    // The guard outlives the controller in the SDK; once the controller is gone it
+    // refuses every click rather than letting one through unchecked.
+    sdk.setClickGuard([alive = alive_](AdFormat format, std::function<void()> click) {
+        if (AdController* self = *alive) self->guardClick(format, std::move(click));
+    });
     sdk.initialize(onMainThread<>(sdk.mainThread(), alive_, [](AdController& self) {
         self.PrintStatus("Initialization complete.");
         self.RequestBannerAd();
@@ -127,6 +138,92 @@ void AdController::onStart() {
     }));
     appStateSubscription_ = sdk.subscribeAppState(onMainThread<engine::ads::AppState>(
         sdk.mainThread(), alive_, [](AdController& self, engine::ads::AppState state) { self.OnAppStateChanged(state); }));
+}
+
+void AdController::onUpdate() {
+    if (copy_) return;
+    AdProfile now = adProfile(world());
+    if (now != profile_) applyProfile(now);
+    if (world().activeScene() != scene_) placeBanner();
+}
+
+// The request configuration applies to every request made after it, so a profile
+// changed on the grown-ups' screen holds from the next request on.
+void AdController::applyProfile(AdProfile profile) {
+    profile_ = profile;
+    bool families = profile == AdProfile::Families;
+    world().ads().setRequestConfiguration(
+        {.childDirected = families ? engine::ads::ChildDirectedTreatment::Yes : engine::ads::ChildDirectedTreatment::Unspecified,
+         .testDeviceIds = {"SIMULATOR", world().settings().getString(setting::kTestDevice)},
+         .maxAdContentRating = families ? "G" : ""});
+    if (families) DestroyAppOpenAd();
+    placeBanner();
+}
+
+// Standard: the banner stays at the top throughout. Families: on menus only, and never
+// beside a full-screen ad.
+void AdController::placeBanner() {
+    scene_ = world().activeScene();
+    if (!bannerView) return;
+    if (profile_ == AdProfile::Standard) {
+        if (bannerHidden_) bannerView->show();
+        bannerHidden_ = false;
+        return;
+    }
+    bool menu = std::find(std::begin(kBannerScenes), std::end(kBannerScenes), scene_) != std::end(kBannerScenes);
+    bannerHidden_ = !menu || fullScreenUp_;
+    if (bannerHidden_) bannerView->hide();
+    else bannerView->show();
+}
+
+// A tap on an ad: with families a full-screen ad's body does nothing at all; every other
+// click-through waits for a grown-up.
+void AdController::guardClick(AdFormat format, std::function<void()> click) {
+    if (profile_ == AdProfile::Families && format != AdFormat::Banner) return;
+    behindParentalGate(world(), std::move(click));
+}
+
+void AdController::fullScreenOpened() {
+    fullScreenUp_ = true;
+    placeBanner();
+}
+
+// The break's load waits for the ad to go, whether it closed or never showed.
+void AdController::fullScreenGone(bool closed) {
+    fullScreenUp_ = false;
+    if (closed) lastClosed_ = world().time();
+    placeBanner();
+    if (auto then = std::move(afterBreak_)) {
+        afterBreak_ = nullptr;
+        then();
+    }
+}
+
+void AdController::OfferBreakAd(std::function<void()> then) {
+    if (profile_ == AdProfile::Standard) {
+        if (then) then();
+        return;
+    }
+    ++finishedLevels_;
+    bool due = finishedLevels_ >= kLevelsPerBreak && world().time() - lastClosed_ >= kBreakSpacing &&
+               !fullScreenUp_ && !afterBreak_ && interstitialAd && interstitialAd->canShow();
+    if (!due) {
+        if (then) then();
+        return;
+    }
+    finishedLevels_ = 0;
+    afterBreak_ = then ? std::move(then) : [] {};
+    fullScreenUp_ = true;  // the banner goes now, not when the opening event arrives
+    placeBanner();
+    interstitialAd->show();
+    PrintStatus("Interstitial ad is shown");
+    startRoutine(reloadInterstitial(), "reloadInterstitial");
+}
+
+void loadAfterBreak(engine::World& world, const std::string& scene) {
+    auto load = [&world, scene] { world.loadScene(scene); };
+    if (AdController* ads = AdController::Instance(); ads && &ads->world() == &world) ads->OfferBreakAd(load);
+    else load();
 }
 
 void AdController::detached() {
@@ -143,6 +240,8 @@ void AdController::fields(engine::FieldVisitor& v) {
     v("rewardedAd", rewardedAd != nullptr);
     v("rewardedInterstitialAd", rewardedInterstitialAd != nullptr);
     v("appOpenExpireTime", std::chrono::duration<double>(appOpenExpireTime.time_since_epoch()).count());
+    v("profile", adProfileName(profile_));
+    v("finishedLevels", finishedLevels_);
     v("OnAdLoadedEvent", hookTexts(OnAdLoadedEvent));
     v("OnAdFailedToLoadEvent", hookTexts(OnAdFailedToLoadEvent));
     v("OnAdOpeningEvent", hookTexts(OnAdOpeningEvent));
@@ -188,6 +287,7 @@ void AdController::RequestBannerAd() {
         self.PrintStatus(paidText("Banner ad received a paid event.", value));
     });
     bannerView->load(CreateAdRequest());
+    placeBanner();
 }
 
 void AdController::ShowBannerAd() {
@@ -237,16 +337,19 @@ void AdController::subscribe(FullScreenAd& ad, const Texts& texts) {
     auto& events = ad.events;
     events.opened = onMainThread<>(queue, alive_, [t](AdController& self) {
         self.PrintStatus(t->opened);
+        self.fullScreenOpened();
         self.OnAdOpeningEvent.invoke();
     });
     events.closed = onMainThread<>(queue, alive_, [t](AdController& self) {
         self.PrintStatus(t->closed);
+        self.fullScreenGone(true);
         self.OnAdClosedEvent.invoke();
     });
     events.impression = onMainThread<>(queue, alive_, [t](AdController& self) { self.PrintStatus(t->impression); });
     events.clicked = onMainThread<>(queue, alive_, [t](AdController& self) { self.PrintStatus(t->click); });
     events.failedToShow = onMainThread<const AdError&>(queue, alive_, [t](AdController& self, const AdError& error) {
         self.PrintStatus(t->failedToShow + error.message);
+        self.fullScreenGone(false);
     });
     events.paid = onMainThread<const AdValue&>(queue, alive_, [t](AdController& self, const AdValue& value) {
         self.PrintStatus(paidText(t->paid, value));
@@ -259,6 +362,12 @@ void AdController::RequestAndLoadInterstitialAd() {
 }
 
 void AdController::ShowInterstitialAd() {
+    if (profile_ == AdProfile::Families) {
+        // A level has just started: the ad waits for the break after it.
+        PrintStatus("Interstitial ad waits for a break.");
+        if (!interstitialAd) startRoutine(reloadInterstitial(), "reloadInterstitial");
+        return;
+    }
     if (interstitialAd && interstitialAd->canShow()) {
         interstitialAd->show();
         PrintStatus("Interstitial ad is shown");
@@ -306,13 +415,14 @@ bool AdController::IsAppOpenAdAvailable() const {
 }
 
 void AdController::RequestAndLoadAppOpenAd() {
+    if (profile_ == AdProfile::Families) return PrintStatus("App open ads are off for families.");
     requestFullScreen(AdFormat::AppOpen, setting::kAppOpenUnit, kAppOpen, &AdController::appOpenAd,
                       &AdController::DestroyAppOpenAd);
 }
 
 // The ad being shown stays on the screen until closed; the field makes room for the next one.
 void AdController::ShowAppOpenAd() {
-    if (!IsAppOpenAdAvailable()) return;
+    if (profile_ == AdProfile::Families || !IsAppOpenAdAvailable()) return;
     appOpenAd->show();
     RequestAndLoadAppOpenAd();
 }

@@ -3,6 +3,13 @@
 // rewarded-interstitial and app-open ads, the ad inspector and the consent scene to the
 // scene's buttons. Every step is logged as one plain line.
 //
+// The ad profile (game/family/ad_profile.h) shapes all of it. With "families" every
+// request is child-directed and capped at rating G, no app-open ad is asked for, a level
+// starts without an interstitial (one is offered at the break after a finished level
+// instead, at most one per two levels and never within 60 s of the last), the banner
+// shows on menus only and never beside a full-screen ad, and a tap on a full-screen ad's
+// body does nothing. In both profiles an ad's click-through waits for the parental gate.
+//
 // It lives for the whole run: the first copy survives scene loads and later copies
 // destroy themselves. The SDK answers on its own callback thread; every answer is posted
 // to the SDK's main-thread queue and handled there (the next frame), so the controller's
@@ -10,6 +17,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +25,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/routines/routine.h"
 #include "game/ads/AdEventHook.h"
+#include "game/family/ad_profile.h"
 
 namespace engine::ads {
 class BannerAd;
@@ -38,6 +47,7 @@ public:
     const char* typeName() const override { return "AdController"; }
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
     void fields(engine::FieldVisitor& v) override;
 
     void RequestBannerAd();
@@ -59,6 +69,15 @@ public:
     void RequestAndLoadAppOpenAd();
     void ShowAppOpenAd();
     void DestroyAppOpenAd();
+
+    // A natural break: a level was finished and the player is leaving it. With families
+    // an interstitial may show here, and `then` (the next scene's load) runs once it has
+    // closed; otherwise `then` runs at once.
+    void OfferBreakAd(std::function<void()> then);
+    static constexpr int kLevelsPerBreak = 2;
+    static constexpr double kBreakSpacing = 60;  // seconds of play from one closing
+
+    AdProfile profile() const { return profile_; }
 
     void OnAppStateChanged(engine::ads::AppState state);
     void OpenAdInspector();
@@ -94,12 +113,29 @@ private:
                            void (AdController::*destroyFirst)());
     void subscribe(engine::ads::FullScreenAd& ad, const Texts& texts);
     void showRewarded(std::shared_ptr<engine::ads::FullScreenAd>& ad, const Texts& texts);
+    void applyProfile(AdProfile profile);
+    void placeBanner();
+    void guardClick(engine::ads::AdFormat format, std::function<void()> click);
+    void fullScreenOpened();
+    void fullScreenGone(bool closed);
 
     static inline AdController* instance_ = nullptr;
     // Points at this controller until it goes; the SDK's queued answers check it first.
     std::shared_ptr<AdController*> alive_;
     bool copy_ = false;  // a later scene's copy, on its way out
     int appStateSubscription_ = 0;
+
+    AdProfile profile_ = AdProfile::Standard;
+    std::string scene_;           // the scene the banner was last placed for
+    bool fullScreenUp_ = false;   // a full-screen ad is on the screen
+    bool bannerHidden_ = false;   // hidden by the families profile's rules
+    int finishedLevels_ = 0;      // since the last break ad
+    double lastClosed_ = -1e9;    // game time the last full-screen ad closed
+    std::function<void()> afterBreak_;
 };
+
+// Leaves a finished level for `scene`: after the break ad the controller may show, or at
+// once when there is no controller.
+void loadAfterBreak(engine::World& world, const std::string& scene);
 
 }  // namespace game

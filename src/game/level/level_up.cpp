@@ -2,6 +2,7 @@
 // from the panel happen at once, without a wait.
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/ads/AdController.h"
 #include "game/level/level_core.h"
 
 namespace game {
@@ -13,12 +14,13 @@ engine::Routine LevelCore::levelUpCall() {
     levelUpParticle->play();
 }
 
-void LevelCore::replay() { world().loadScene(world().activeScene()); }
+// Each way off the panel is a natural break, where the families profile may show an ad.
+void LevelCore::replay() { loadAfterBreak(world(), world().activeScene()); }
 
-void LevelCore::nextlevel(const std::string& levelName) { world().loadScene(levelName); }
+void LevelCore::nextlevel(const std::string& levelName) { loadAfterBreak(world(), levelName); }
 
-void LevelCore::GoToNextLeve(const std::string& levelName) { world().loadScene(levelName); }
+void LevelCore::GoToNextLeve(const std::string& levelName) { loadAfterBreak(world(), levelName); }
 
-void LevelCore::GoToSelection() { world().loadScene("levelSelection"); }
+void LevelCore::GoToSelection() { loadAfterBreak(world(), "levelSelection"); }
 
 }  // namespace game

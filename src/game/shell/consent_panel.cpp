@@ -1,9 +1,52 @@
 #include "game/shell/consent_panel.h"
 
+#include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
+#include "engine/inspect/fields.h"
+#include "engine/inspect/scene_report.h"
+#include "game/family/ad_profile.h"
 
 namespace game {
 
+void ConsentPanel::onCreate() {
+    sound.open(world());
+    effects.open(world());
+    showProfile();
+}
+
 void ConsentPanel::Continue() { world().loadScene("MainScene"); }
+void ConsentPanel::SoundSwitch() { sound.press(world()); }
+void ConsentPanel::EffectsSwitch() { effects.press(world()); }
+
+// The ad controller picks the stored choice up in its next frame.
+void ConsentPanel::ProfileSwitch() {
+    bool families = adProfile(world()) == AdProfile::Families;
+    storeAdProfile(world(), families ? AdProfile::Standard : AdProfile::Families);
+    showProfile();
+}
+
+void ConsentPanel::showProfile() {
+    bool families = adProfile(world()) == AdProfile::Families;
+    engine::Image* image = profileButton ? profileButton->get<engine::Image>() : nullptr;
+    if (!image || !profileText) throw engine::SceneFault("the ad profile switch needs its button and text");
+    image->picture = families ? FamiliesOn : FamiliesOff;
+    profileText->text = families ? "On" : "Off";
+}
+
+void ConsentPanel::fields(engine::FieldVisitor& v) {
+    sound.fields(v);
+    effects.fields(v, "effects.");
+    v("profileButton", profileButton);
+    v("profileText", profileText);
+    v("FamiliesOn", FamiliesOn);
+    v("FamiliesOff", FamiliesOff);
+    v("profile", adProfileName(adProfile(world())));
+}
+
+void ConsentPanel::checkScene(engine::SceneReport& report) {
+    sound.check(node(), report);
+    effects.check(node(), report);
+    if (FamiliesOn.empty() || FamiliesOff.empty()) report.fault(node(), "FamiliesOn and FamiliesOff need pictures");
+}
 
 }  // namespace game

@@ -1,17 +1,37 @@
-// The privacy note shown before play: one friendly page and a continue button that
-// leads to the main menu.
+// The grown-ups' screen, reached from the main menu through the parental gate: it says
+// in plain words what the game keeps and what leaves the device, and holds the ad
+// profile switch (families or standard) and the music and effects switches. Continue
+// leads back to the main menu.
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "game/shell/sound_switch.h"
 
 namespace game {
 
 class ConsentPanel : public engine::Behaviour {
 public:
-    const char* typeName() const override { return "ConsentPanel"; }
+    SoundSwitchState sound;
+    SoundSwitchState effects{kEffectsKey};
+    engine::NodeRef profileButton;      // an Image: its picture shows the profile
+    engine::Ref<engine::Label> profileText;  // "On" while the families profile holds
+    std::string FamiliesOn, FamiliesOff;     // the profile button's two pictures
 
-    // Continue button.
+    const char* typeName() const override { return "ConsentPanel"; }
+    void onCreate() override;
+    void fields(engine::FieldVisitor& v) override;
+    void checkScene(engine::SceneReport& report) override;
+
+    // Button handlers.
     void Continue();
+    void SoundSwitch();
+    void EffectsSwitch();
+    void ProfileSwitch();
+
+private:
+    void showProfile();
 };
 
 }  // namespace game

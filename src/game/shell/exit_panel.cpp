@@ -1,5 +1,6 @@
 #include "game/shell/exit_panel.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -53,6 +54,7 @@ void ExitPanel::onUpdate() {
     if (world().input().backPressed()) showDialog();
     bool soundOff = world().prefs().getInt(kSoundKey) == 1;
     node().child(1).setActive(!soundOff);
+    world().audio().setEffectsOn(world().prefs().getInt(kEffectsKey) != 1);
 }
 
 void ExitPanel::showDialog() {

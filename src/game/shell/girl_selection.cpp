@@ -20,6 +20,7 @@ girlSelection::~girlSelection() {
 void girlSelection::onCreate() {
     instance = this;
     sound.open(world());
+    effects.open(world());
 }
 
 void girlSelection::onUpdate() { playTouchEffect(world(), point, FingerEffect); }
@@ -46,6 +47,7 @@ void girlSelection::girlClick() {
 void girlSelection::GoToNext() { world().loadScene("levelSelection"); }
 void girlSelection::GoToMain() { world().loadScene("MainScene"); }
 void girlSelection::SoundSwitch() { sound.press(world()); }
+void girlSelection::EffectsSwitch() { effects.press(world()); }
 
 void girlSelection::fields(engine::FieldVisitor& v) {
     v("completion", completion);
@@ -54,12 +56,14 @@ void girlSelection::fields(engine::FieldVisitor& v) {
     v("current", current);
     v("Next", Next);
     sound.fields(v);
+    effects.fields(v, "effects.");
     v("point", point);
     v("FingerEffect", FingerEffect);
 }
 
 void girlSelection::checkScene(engine::SceneReport& report) {
     sound.check(node(), report);
+    effects.check(node(), report);
     checkButtonNames(world(), report, "girlSelection.girlClick");
     if (engine::Node* next = Next.get(); next && !next->get<ScaleHelper2>())
         report.fault(*next, "the next button needs a ScaleHelper2");

@@ -21,6 +21,7 @@ public:
     int current = 0;                            // the chosen girl
     engine::NodeRef Next;                       // next button, with a ScaleHelper2
     SoundSwitchState sound;
+    SoundSwitchState effects{kEffectsKey};
     engine::Vec3 point{};                       // where the finger last went down
     engine::NodeRef FingerEffect;
 
@@ -36,6 +37,7 @@ public:
     void GoToNext();
     void GoToMain();
     void SoundSwitch();
+    void EffectsSwitch();
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ levelSelection::~levelSelection() {
 void levelSelection::onCreate() {
     instance = this;
     sound.open(world());
+    effects.open(world());
 }
 
 void levelSelection::onUpdate() { playTouchEffect(world(), point, FingerEffect); }
@@ -50,7 +51,9 @@ void levelSelection::GoToNext() {
 }
 
 void levelSelection::GoToSelection() { world().loadScene("girlSelection"); }
+void levelSelection::GoToAlbum() { world().loadScene("album"); }
 void levelSelection::SoundSwitch() { sound.press(world()); }
+void levelSelection::EffectsSwitch() { effects.press(world()); }
 
 void levelSelection::fields(engine::FieldVisitor& v) {
     v("completion", completion);
@@ -58,6 +61,7 @@ void levelSelection::fields(engine::FieldVisitor& v) {
     v("clickEffect", clickEffect);
     v("current", current);
     sound.fields(v);
+    effects.fields(v, "effects.");
     v("point", point);
     v("FingerEffect", FingerEffect);
     v("LevelName", LevelName);
@@ -69,6 +73,7 @@ void levelSelection::routines(engine::RoutineTable& t) {
 
 void levelSelection::checkScene(engine::SceneReport& report) {
     sound.check(node(), report);
+    effects.check(node(), report);
     checkButtonNames(world(), report, "levelSelection.levelSelect");
 }
 

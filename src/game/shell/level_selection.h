@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::Particles> clickEffect;
     int current = 0;  // the chosen level's number
     SoundSwitchState sound;
+    SoundSwitchState effects{kEffectsKey};
     engine::Vec3 point{};
     engine::NodeRef FingerEffect;
 
@@ -38,7 +39,9 @@ public:
     void levelSelect(const std::string& levelSelected);
     void GoToNext();
     void GoToSelection();
+    void GoToAlbum();
     void SoundSwitch();
+    void EffectsSwitch();
 
     engine::Routine loadNextLevel();
 private:

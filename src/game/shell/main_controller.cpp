@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/tweens/tweens.h"
+#include "game/family/parental_gate.h"
 #include "game/motion/scale_helper2.h"
 #include "game/shell/button_number.h"
 
@@ -16,6 +17,7 @@ MainController::~MainController() {
 void MainController::onCreate() {
     instance = this;
     sound.open(world());
+    effects.open(world());
 }
 
 void MainController::onStart() {
@@ -38,19 +40,31 @@ engine::Routine MainController::goToSelection() {
     world().loadScene("levelSelection");
 }
 
+// Both store links leave the game, so a grown-up opens them through the parental gate.
 void MainController::RateUs() {
-    engine::Platform& platform = world().platform();
-    platform.openUrl(platform.rateUrl());
+    engine::World& w = world();
+    behindParentalGate(w, [&w] {
+        engine::Platform& platform = w.platform();
+        platform.openUrl(platform.rateUrl());
+    });
 }
 
 void MainController::MoreGame() {
-    engine::Platform& platform = world().platform();
-    std::string url = platform.moreGamesUrl();
-    if (url.empty()) return;  // no more-games page configured: the button does nothing
-    platform.openUrl(url);
+    if (world().platform().moreGamesUrl().empty()) return;  // no page configured: the button does nothing
+    engine::World& w = world();
+    behindParentalGate(w, [&w] {
+        engine::Platform& platform = w.platform();
+        platform.openUrl(platform.moreGamesUrl());
+    });
+}
+
+void MainController::Parents() {
+    engine::World& w = world();
+    behindParentalGate(w, [&w] { w.loadScene("ConsentScene"); });
 }
 
 void MainController::SoundSwitch() { sound.press(world()); }
+void MainController::EffectsSwitch() { effects.press(world()); }
 
 void MainController::fields(engine::FieldVisitor& v) {
     v("playPart", playPart);
@@ -58,12 +72,16 @@ void MainController::fields(engine::FieldVisitor& v) {
     v("PlayButton", PlayButton);
     v("clickSOund", clickSOund);
     sound.fields(v);
+    effects.fields(v, "effects.");
 }
 
 void MainController::routines(engine::RoutineTable& t) {
     t.add("goToSelection", [this] { return goToSelection(); });
 }
 
-void MainController::checkScene(engine::SceneReport& report) { sound.check(node(), report); }
+void MainController::checkScene(engine::SceneReport& report) {
+    sound.check(node(), report);
+    effects.check(node(), report);
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The main menu: the play button glides into place and pulses; play leads to the level
-// selection after a short burst; rate and more-games open the store; the sound switch.
+// selection after a short burst; rate and more-games open the store and the parents'
+// button the grown-ups' screen, each behind the parental gate; the two sound switches.
 #pragma once
 
 #include "engine/audio/sound.h"
@@ -20,6 +21,7 @@ public:
     engine::NodeRef PlayButton;
     engine::Ref<engine::Sound> clickSOund;
     SoundSwitchState sound;
+    SoundSwitchState effects{kEffectsKey};
 
     ~MainController() override;
     const char* typeName() const override { return "MainController"; }
@@ -33,7 +35,10 @@ public:
     void ToSelection();
     void RateUs();
     void MoreGame();
+    // The grown-ups' screen, behind the parental gate.
+    void Parents();
     void SoundSwitch();
+    void EffectsSwitch();
 
     engine::Routine goToSelection();
 };

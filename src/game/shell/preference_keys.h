@@ -3,7 +3,8 @@
 
 namespace game {
 
-inline constexpr const char* kSoundKey = "bgsound";      // 1 = background sound off, 0 = on
+inline constexpr const char* kSoundKey = "bgsound";      // 1 = background music off, 0 = on
+inline constexpr const char* kEffectsKey = "fxsound";    // 1 = sound effects off, 0 = on
 inline constexpr const char* kGirlKey = "girlSelected";  // the chosen girl, dressed in every level
 inline constexpr const char* kLevelKey = "levelSelected";  // the chosen level's number; not read back
 

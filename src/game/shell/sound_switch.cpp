@@ -15,7 +15,7 @@ engine::Image& imageOf(engine::Node& button) {
 }  // namespace
 
 void SoundSwitchState::open(engine::World& world) {
-    isSound = world.prefs().getInt(kSoundKey) == 1;
+    isSound = world.prefs().getInt(key) == 1;
     imageOf(*soundButton).picture = isSound ? SoundOff : SoundOn;
 }
 
@@ -23,19 +23,19 @@ void SoundSwitchState::press(engine::World& world) {
     engine::Image& image = imageOf(selectedButton(world));
     if (isSound) {
         image.picture = SoundOn;
-        world.prefs().setInt(kSoundKey, 0);
+        world.prefs().setInt(key, 0);
     } else {
         image.picture = SoundOff;
-        world.prefs().setInt(kSoundKey, 1);
+        world.prefs().setInt(key, 1);
     }
     isSound = !isSound;
 }
 
-void SoundSwitchState::fields(engine::FieldVisitor& v) const {
-    v("isSound", isSound);
-    v("SoundOn", SoundOn);
-    v("SoundOff", SoundOff);
-    v("soundButton", soundButton);
+void SoundSwitchState::fields(engine::FieldVisitor& v, const std::string& prefix) const {
+    v((prefix + "isSound").c_str(), isSound);
+    v((prefix + "SoundOn").c_str(), SoundOn);
+    v((prefix + "SoundOff").c_str(), SoundOff);
+    v((prefix + "soundButton").c_str(), soundButton);
 }
 
 void SoundSwitchState::check(const engine::Node& owner, engine::SceneReport& report) const {

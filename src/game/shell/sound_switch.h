@@ -1,6 +1,6 @@
-// The background-sound switch, the same on the three menu screens. The stored value
-// "bgsound" is the truth (1 = off, 0 = on; ExitPanel plays or silences the music from
-// it every frame). Each screen reads it when it opens, so its button shows the real
+// A sound switch of the menu screens: the music's ("bgsound") or the effects' ("fxsound").
+// The stored value is the truth (1 = off, 0 = on; ExitPanel plays or silences the music
+// and the effects from it every frame). Each screen reads it when it opens, so its button shows the real
 // state and every press flips what the child hears.
 #pragma once
 
@@ -15,6 +15,7 @@
 namespace game {
 
 struct SoundSwitchState {
+    const char* key = kSoundKey;    // kSoundKey for the music, kEffectsKey for the effects
     bool isSound = false;           // true while the sound is off
     std::string SoundOn, SoundOff;  // the button's two pictures
     engine::NodeRef soundButton;    // the screen's sound button (an Image)
@@ -24,7 +25,8 @@ struct SoundSwitchState {
     // SoundSwitch(): on the selected button, flip the picture and the stored value.
     void press(engine::World& world);
 
-    void fields(engine::FieldVisitor& v) const;
+    // The effects switch lists its fields with a prefix ("effects."), beside the music's.
+    void fields(engine::FieldVisitor& v, const std::string& prefix = "") const;
     void check(const engine::Node& owner, engine::SceneReport& report) const;
 };
 

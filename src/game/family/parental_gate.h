@@ -1,0 +1,80 @@
+// The grown-ups' check in front of every way out of the game (rate us, more games, an
+// ad's page): three numbers to tap in the order the words name them ("Tap seven, then
+// two, then nine") on keys laid out at random. A reader solves it in seconds; a child
+// who cannot read yet does not. A wrong key starts the three taps over; the third wrong
+// try closes the gate, as does its cancel button. Only a solved gate runs its action.
+//
+// Like the exit panel it lives for the whole run: the first gate survives scene loads,
+// later copies remove themselves; a scene load closes an open gate, since what it was
+// opened for belonged to the scene before. The numbers come from the world's seeded random
+// source, drawn when the gate opens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+class ParentalGate : public engine::Behaviour {
+public:
+    static constexpr int kAsked = 3;     // numbers to tap
+    static constexpr int kKeys = 9;      // keys showing 1 to 9
+    static constexpr int kMaxWrong = 3;  // wrong tries before the gate closes
+    // Keys are named by their place, "Key0".."Key8": never a bare number, so no other
+    // screen's numbered buttons are ever mistaken for them.
+    static constexpr const char* kKeyPrefix = "Key";
+
+    // Scene-set parts: the panel shown while open (child of this object), the question,
+    // the nine keys (buttons named "Key0".."Key8", each with a Label child), one dot per tap
+    // made, and the card that shakes on a wrong try.
+    engine::NodeRef panel;
+    engine::Ref<engine::Label> question;
+    std::vector<engine::NodeRef> keys;
+    std::vector<engine::NodeRef> dots;
+    engine::NodeRef card;
+
+    // State, read by tests and tools through fields().
+    std::vector<int> asked;   // the numbers named, in order
+    std::vector<int> digits;  // the number on each key
+    int tapped = 0;           // numbers tapped right so far
+    int wrongTries = 0;
+
+    // The gate of this world, or null when none was built.
+    static ParentalGate* in(engine::World& world);
+
+    ~ParentalGate() override;
+    const char* typeName() const override { return "ParentalGate"; }
+    void onCreate() override;
+    void fields(engine::FieldVisitor& v) override;
+    void checkScene(engine::SceneReport& report) override;
+
+    // Shows a fresh task; `onSolved` runs once it is solved, never otherwise. Opening
+    // while open replaces the waiting action.
+    void open(std::function<void()> onSolved);
+    bool isOpen() const;
+
+    // Button handlers: a key (the UI's selection) and the cancel button.
+    void KeyPressed();
+    void Cancel();
+
+    // The question for `numbers`, e.g. "Tap seven, then two, then nine".
+    static std::string questionText(const std::vector<int>& numbers);
+
+private:
+    void close();
+    void showProgress();
+    bool copy_ = false;
+    std::function<void()> onSolved_;
+    engine::Vec3 cardRest_{};
+};
+
+// Runs `action` once a grown-up has solved the gate. Without a gate in the world it is a
+// fault of the scene: reported, and the action never runs.
+void behindParentalGate(engine::World& world, std::function<void()> action);
+
+}  // namespace game

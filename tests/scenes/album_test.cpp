@@ -1,0 +1,272 @@
+// The private album played through input: the camera on the level-up panel, the album
+// screen after a restart, deleting a picture, a full album, failed writes (from a storage
+// that refuses them and from a file standing where the album folder should be, both of
+// which hold as root) and pictures gone missing or corrupt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "content/common/album_camera_button.h"
+#include "content/common/level_kit.h"
+#include "content/scenes.h"
+#include "engine/ads/ad_display.h"
+#include "engine/core/world.h"
+#include "engine/render/picture_bank.h"
+#include "engine/sdl/photo.h"
+#include "engine/storage/memory_storage.h"
+#include "engine/ui/image.h"
+#include "game/family/album.h"
+#include "game/family/album_camera.h"
+#include "game/stages/level3.h"
+#include "support/shell_play.h"
+
+namespace {
+
+using engine::Node;
+namespace fs = std::filesystem;
+
+// A camera that "photographs" plain squares, each a shade lighter than the last.
+void installCamera(engine::World& w) {
+    auto shots = std::make_shared<int>(0);
+    w.pictures().setCamera([shots](engine::World&, engine::Vec2, engine::Vec2, engine::Vec2) {
+        std::vector<uint8_t> rgba(8 * 8 * 4, 255);
+        for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = uint8_t(10 * ++*shots % 256);
+        return engine::sdl::encodePng(rgba.data(), 8, 8);
+    });
+}
+
+// Memory storage whose writes of chosen names fail, as a full disk's would.
+class RefusingStorage : public engine::MemoryStorage {
+public:
+    bool write(const std::string& name, const std::string& bytes) override {
+        if (refusePictures && name.rfind("photo-", 0) == 0) return false;
+        if (refuseIndex && name == game::Album::kIndexName) return false;
+        return engine::MemoryStorage::write(name, bytes);
+    }
+    bool refusePictures = false, refuseIndex = false;
+};
+
+std::vector<std::string> indexed(engine::Storage& files) {
+    std::vector<std::string> out;
+    if (auto bytes = files.read(game::Album::kIndexName)) {
+        nlohmann::json index = nlohmann::json::parse(*bytes);
+        for (auto& f : index["photos"]) out.push_back(f.get<std::string>());
+    }
+    return out;
+}
+
+class AlbumPlay {
+public:
+    explicit AlbumPlay(engine::World& w) : world(w), play(w) {}
+
+    // The level's last stage raises the panel; here it is started by its name.
+    void finishLevel() {
+        ASSERT_TRUE(world.loadSceneNow("level3"));
+        play.frames(2);
+        if (Node* ad = world.findByName(engine::ads::kFullScreenNodeName))
+            play.tap(ad->findChild(engine::ads::kCloseButtonName)->position());
+        game::level3::Instance()->startRoutine(std::string("levelUpCall"));
+        play.seconds(1.1f);
+        ASSERT_TRUE(world.find(content::kLevelUpName)->active());
+    }
+    std::string camera(const std::string& rest = "") {
+        return std::string(content::kLevelUpName) + "/" + content::kAlbumCameraName + (rest.empty() ? "" : "/" + rest);
+    }
+    void takePicture() { play.tap(camera(content::kCameraButtonName)); }
+    std::string message() {
+        Node* box = world.find(camera("Message"));
+        return box && box->activeInTree() ? box->child(0).get<engine::Label>()->text : "";
+    }
+    bool fullBoxShown() { return world.find(camera(content::kAlbumFullBoxName))->activeInTree(); }
+
+    void openAlbum() {
+        ASSERT_TRUE(world.loadSceneNow("levelSelection"));
+        play.frames(2);
+        play.tap("AlbumButton");
+        play.frames();
+        ASSERT_EQ(world.activeScene(), "album");
+    }
+    // The grid's pictures, in order.
+    std::vector<std::string> grid() {
+        std::vector<std::string> out;
+        Node* content = world.find("Grid/#0/#0");
+        if (!content) return out;
+        for (size_t i = 0; i < content->childCount(); ++i)
+            out.push_back(content->child(i).findChild("photo")->get<engine::Image>()->picture);
+        return out;
+    }
+
+    engine::World& world;
+    test::Player play;
+};
+
+class AlbumTest : public ::testing::Test {
+protected:
+    AlbumTest() {
+        world.log().setEcho(false);
+        content::registerScenes(world.scenes());
+        installCamera(world);
+    }
+    engine::World world;
+    AlbumPlay album{world};
+};
+
+TEST(AlbumRestart, ASavedPictureIsInTheAlbumAfterARestartAndDeletingItRemovesItsFile) {
+    const fs::path dir = fs::path(testing::TempDir()) / "salon_album_restart";
+    fs::remove_all(dir);
+    app::Options options;
+    options.dataDir = dir.string();
+    auto run = [&] {
+        auto game = std::make_unique<app::Game>(options);
+        game->world().log().setEcho(false);
+        installCamera(game->world());
+        return game;
+    };
+    {
+        auto game = run();
+        AlbumPlay a(game->world());
+        a.finishLevel();
+        a.takePicture();
+        EXPECT_EQ(a.message(), "Saved in your album!");
+        a.play.seconds(game::AlbumCamera::kMessageSeconds + 0.1f);
+        EXPECT_EQ(a.message(), "") << "the message goes after a moment";
+    }
+    const fs::path file = dir / app::kFilesFolder / "photo-000001.png";
+    EXPECT_TRUE(fs::exists(file));
+    {
+        auto game = run();
+        AlbumPlay a(game->world());
+        a.openAlbum();
+        ASSERT_EQ(a.grid(), std::vector<std::string>{"photo:photo-000001.png"});
+        a.play.tap("Grid/#0/#0/0");
+        ASSERT_TRUE(game->world().find("Viewer")->activeInTree());
+        EXPECT_EQ(game->world().find("Viewer/Picture")->get<engine::Image>()->picture, "photo:photo-000001.png");
+        a.play.tap("Viewer/DeleteButton");
+        a.play.tap("Viewer/ConfirmBox/NoButton");
+        EXPECT_TRUE(fs::exists(file)) << "nothing goes without a yes";
+        a.play.tap("Viewer/DeleteButton");
+        a.play.tap("Viewer/ConfirmBox/YesButton");
+        a.play.frames();
+        EXPECT_TRUE(a.grid().empty());
+        EXPECT_FALSE(fs::exists(file));
+    }
+    {
+        auto game = run();
+        AlbumPlay a(game->world());
+        a.openAlbum();
+        EXPECT_TRUE(a.grid().empty());
+        EXPECT_NE(game->world().find("Empty"), nullptr);
+    }
+    fs::remove_all(dir);
+}
+
+TEST_F(AlbumTest, AFailedWriteSaysSoAndKeepsTheEarlierPictures) {
+    struct Case {
+        const char* name;
+        bool pictures, index;
+    };
+    for (Case c : {Case{"the picture's write fails", true, false}, Case{"the index's write fails", false, true}}) {
+        SCOPED_TRACE(c.name);
+        auto storage = std::make_unique<RefusingStorage>();
+        RefusingStorage& files = *storage;
+        world.setFiles(std::move(storage));
+        album.finishLevel();
+        album.takePicture();
+        ASSERT_EQ(album.message(), "Saved in your album!");
+
+        files.refusePictures = c.pictures;
+        files.refuseIndex = c.index;
+        album.takePicture();
+        EXPECT_EQ(album.message(), "Could not save it. Your other pictures are safe.");
+        EXPECT_EQ(indexed(files), std::vector<std::string>{"photo-000001.png"});
+        EXPECT_FALSE(files.exists("photo-000002.png")) << "no picture outside the index";
+
+        files.refusePictures = files.refuseIndex = false;
+        album.takePicture();
+        EXPECT_EQ(album.message(), "Saved in your album!");
+        EXPECT_EQ(indexed(files), (std::vector<std::string>{"photo-000001.png", "photo-000002.png"}));
+    }
+}
+
+// A regular file where the album's folder should be refuses every write, root or not.
+TEST(AlbumFolder, AFileWhereTheAlbumFolderShouldBeSaysSo) {
+    const fs::path dir = fs::path(testing::TempDir()) / "salon_album_blocked";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / app::kFilesFolder) << "not a folder";
+    app::Options options;
+    options.dataDir = dir.string();
+    app::Game game(options);
+    game.world().log().setEcho(false);
+    installCamera(game.world());
+    AlbumPlay a(game.world());
+    a.finishLevel();
+    game.world().log().drain();
+    a.takePicture();
+    EXPECT_EQ(a.message(), "Could not save it. Your other pictures are safe.");
+    int warnings = 0;
+    for (const std::string& line : game.world().log().drain()) warnings += line.find("album:") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    fs::remove_all(dir);
+}
+
+TEST_F(AlbumTest, AFullAlbumOffersItsOldestPictureForDeletion) {
+    {
+        game::Album full(world);
+        std::vector<uint8_t> rgba(4 * 4 * 4, 200);
+        std::string png = *engine::sdl::encodePng(rgba.data(), 4, 4);
+        for (int i = 0; i < game::Album::kMaxPictures; ++i) ASSERT_EQ(full.add(png), game::Album::Added::Saved);
+    }
+    album.finishLevel();
+    album.takePicture();
+    ASSERT_TRUE(album.fullBoxShown());
+    EXPECT_EQ(world.find(album.camera(std::string(content::kAlbumFullBoxName) + "/Oldest"))->get<engine::Image>()->picture,
+              "photo:photo-000001.png");
+    album.play.tap(album.camera(std::string(content::kAlbumFullBoxName) + "/" + content::kKeepAllName));
+    EXPECT_FALSE(album.fullBoxShown());
+    EXPECT_EQ(indexed(world.files()).size(), size_t(game::Album::kMaxPictures));
+    EXPECT_TRUE(world.files().exists("photo-000001.png"));
+
+    album.takePicture();
+    album.play.tap(album.camera(std::string(content::kAlbumFullBoxName) + "/" + content::kMakeRoomName));
+    EXPECT_EQ(album.message(), "Saved in your album!");
+    std::vector<std::string> files = indexed(world.files());
+    ASSERT_EQ(files.size(), size_t(game::Album::kMaxPictures));
+    EXPECT_EQ(files.front(), "photo-000002.png");
+    EXPECT_EQ(files.back(), "photo-000061.png");
+    EXPECT_FALSE(world.files().exists("photo-000001.png"));
+}
+
+TEST_F(AlbumTest, AMissingOrCorruptPictureIsLeftOutWithOneWarningEach) {
+    std::vector<uint8_t> rgba(4 * 4 * 4, 120);
+    ASSERT_TRUE(world.files().write("photo-000001.png", *engine::sdl::encodePng(rgba.data(), 4, 4)));
+    ASSERT_TRUE(world.files().write("photo-000003.png", "these bytes are no picture"));
+    ASSERT_TRUE(world.files().write(
+        game::Album::kIndexName,
+        R"({"next": 4, "photos": ["photo-000001.png", "photo-000002.png", "photo-000003.png", "../prefs.json"]})"));
+    album.openAlbum();
+    EXPECT_EQ(album.grid(), std::vector<std::string>{"photo:photo-000001.png"});
+    std::set<std::string> warned;
+    for (const std::string& line : world.log().all())
+        if (line.find("it is left out") != std::string::npos) warned.insert(line);
+    EXPECT_EQ(warned.size(), 3u) << testing::PrintToString(warned);
+}
+
+TEST_F(AlbumTest, WithoutACameraNothingIsSavedAndTheChildIsTold) {
+    world.pictures().setCamera({});
+    album.finishLevel();
+    album.takePicture();
+    EXPECT_EQ(album.message(), "No picture this time, sorry!");
+    EXPECT_FALSE(world.files().exists(game::Album::kIndexName));
+}
+
+}  // namespace
