@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/album_camera_button.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/physics/body.h"
@@ -135,10 +136,13 @@ void addDressUp(engine::World& w, LevelKit& kit) {
         if (auto* sounds = library->get<game::SoundsManagerr>()) sounds->PickSound = addSound(w, library, "PickSound", "pick");
 
     engine::Ref<game::level3> target(level);
-    engine::Button& next = addButton(w, nullptr, "nextBtn", "button_next", {4.3f, 6.4f, 0}, {1.7f, 1.7f});
+    // The way out as in the styling area: top right the next level and below it the level
+    // selection; the album's camera under the level's home button, top left.
+    engine::Button& next = addButton(w, nullptr, "nextBtn", "button_next", {4.6f, 7.7f, 0}, {1.5f, 1.5f});
     next.bind("level3.nextlevel(\"level5\")", [target] { target->nextlevel("level5"); });
-    engine::Button& home = addButton(w, nullptr, "selectionBtn", "level_menu", {-4.3f, 6.4f, 0}, {1.5f, 1.5f});
+    engine::Button& home = addButton(w, nullptr, "selectionBtn", "level_menu", {4.6f, 6.15f, 0}, {1.3f, 1.3f});
     home.bind("level3.GoToSelection()", [target] { target->GoToSelection(); });
+    addAlbumCamera(w, next.node(), {-4.75f, 5.7f, 0}, 1.5f);
 }
 
 }  // namespace content
