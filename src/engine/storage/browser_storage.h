@@ -19,6 +19,7 @@ public:
     std::optional<std::string> read(const std::string& name) override;
     bool exists(const std::string& name) override;
     bool write(const std::string& name, const std::string& bytes) override;
+    int clearInterruptedWrites() override { return folder_.clearInterruptedWrites(); }
     std::string describe(const std::string& name) const override;
 
 private:

@@ -20,6 +20,9 @@ public:
     // Replaces the blob as a whole: a reader sees the old bytes or the new ones, never a
     // mix, even when the process is killed during the call. False when it failed.
     [[nodiscard]] virtual bool write(const std::string& name, const std::string& bytes) = 0;
+    // Removes what writes cut short by a crash or a kill left behind (never a stored
+    // blob); returns how many. Call at start, before this process writes.
+    virtual int clearInterruptedWrites() { return 0; }
     // Where `name` lives, for messages ("/home/ann/.local/share/sparkle-salon/prefs.json").
     virtual std::string describe(const std::string& name) const = 0;
 };
