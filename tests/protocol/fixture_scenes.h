@@ -9,7 +9,9 @@
 //                 whose tap shows "levelUp";
 //   fixtureStuck  the same tool, but its points can never be covered;
 //   fixtureMarker a pulsing star that shows "levelUp" when tapped;
-//   fixtureFaulty faults planted for the scene checker.
+//   fixtureFaulty faults planted for the scene checker (one of them in the first frame);
+//   fixtureLeave  a button that quits the game, as the exit dialog does;
+//   fixtureBreak  a button whose tap aborts, as a failed assertion does.
 #pragma once
 
 #include "engine/scene/scene_registry.h"
