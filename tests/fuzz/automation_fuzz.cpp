@@ -35,8 +35,11 @@ app::Game& game() {
 
 // A step of more than kLongestStep would only make the input slow.
 bool longStep(const std::string& line) {
+    // Looked at in place: a copy of a deeply nested value would recurse.
     auto command = nlohmann::json::parse(line, nullptr, false);
-    if (!command.is_object() || command.value("cmd", nlohmann::json()) != "step") return false;
+    if (!command.is_object()) return false;
+    auto cmd = command.find("cmd");
+    if (cmd == command.end() || !cmd->is_string() || *cmd != "step") return false;
     auto frames = command.find("frames"), seconds = command.find("seconds");
     bool longFrames = frames != command.end() && frames->is_number() && frames->get<double>() > kLongestStep * 60;
     bool longSeconds = seconds != command.end() && seconds->is_number() && seconds->get<double>() > kLongestStep;
