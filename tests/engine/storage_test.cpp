@@ -499,8 +499,7 @@ TEST(Settings, BuiltInDefaultsWithoutAFile) {
     f.settings.load(f.storage);
     EXPECT_EQ(f.settings.getString("app.packageId"), "com.sparklesalon.game");
     EXPECT_EQ(f.settings.getString("store.rateUrl"), "https://play.example.com/store/apps/details?id=");
-    EXPECT_EQ(f.settings.getString("store.moreGamesUrl"),
-              "https://play.example.com/store/apps/developer?id=Sparkle+Salon+Studio");
+    EXPECT_EQ(f.settings.getString("store.moreGamesUrl"), "");
     EXPECT_EQ(f.settings.getString("test.text"), "plain");
     EXPECT_EQ(f.settings.getNumber("test.delay"), 1.5);
     EXPECT_EQ(f.settings.getNumber("test.count"), 3.0);
@@ -673,10 +672,8 @@ TEST(Platform, LogOnlyRecordsAndLogsTheUrl) {
     EXPECT_EQ(platform.mode(), PlatformMode::LogOnly);
     EXPECT_EQ(platform.packageId(), "com.sparklesalon.game");
     platform.openUrl(platform.rateUrl());
-    platform.openUrl(platform.moreGamesUrl());
     EXPECT_EQ(platform.openedUrls(),
-              (std::vector<std::string>{"https://play.example.com/store/apps/details?id=com.sparklesalon.game",
-                                        "https://play.example.com/store/apps/developer?id=Sparkle+Salon+Studio"}));
+              (std::vector<std::string>{"https://play.example.com/store/apps/details?id=com.sparklesalon.game"}));
     EXPECT_TRUE(log.contains("open url: https://play.example.com/store/apps/details?id=com.sparklesalon.game"));
     EXPECT_TRUE(warnings(log).empty());
 

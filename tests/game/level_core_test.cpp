@@ -109,7 +109,7 @@ TEST_F(LevelCore, TheSteamerGrowsTheBarUpToTheMarkAndCompletesOnceAboveIt) {
     StageProbe::started.clear();
     engine::Slider& bar = *level().statusSlider;
 
-    bar.setValue(game::LevelCore::kSteamerDone);
+    bar.setValue(game::SpaStages::kSteamerDone);
     level().isSteamerWorking = true;
     play.frames();
     EXPECT_NEAR(bar.value(), 0.972f, 1e-6f) << "exactly at the mark it still grows";

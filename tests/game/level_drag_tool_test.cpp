@@ -11,7 +11,7 @@
 #include "engine/physics/circle_trigger.h"
 #include "game/level/drag_tool.h"
 #include "game/motion/scale_helper2.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_steps.h"
 #include "level_fixture.h"
 
 namespace {
@@ -189,7 +189,7 @@ TEST_F(DragTool, AContactMatchingNoRowCallsNothing) {
         l.foam = layer(w, "foam", 3);
     });
     play.frames(2);
-    game::spa::armCoverageLayer(level().foam->child(1), false);
+    game::stage::armCoverageLayer(level().foam->child(1), false);
     level().handIndi->setActive(true);
     Vec3 point = level().foam->child(1).child(0).position();
     test::dragThrough(play, test::kToolHome, {point}, 3, false);

@@ -18,7 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/slider.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "game/level/sounds_managerr.h"
 #include "support/level_play.h"
 

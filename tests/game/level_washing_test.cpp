@@ -27,6 +27,7 @@ struct SetOptions {
     bool showerWater = true;     // false: the shower lacks its water effect (child 1)
     std::vector<engine::Vec2> at = {};  // custom point positions (relative to (0, 2))
     bool opening = true;         // false: the test starts its stage itself, by name
+    bool bubbles = true;         // false: the scene leaves `bubbles` unset
 };
 
 class WashingLevel : public test::LevelFixture {
@@ -49,7 +50,7 @@ public:
             l.foam = makeLayer("foam");
             l.foam2 = makeLayer("foam2");
             l.waterDrops = sprite(w, "waterDrops", 0).node();
-            l.bubbles = w.createNode("bubbles").add<engine::Particles>();
+            if (options.bubbles) l.bubbles = w.createNode("bubbles").add<engine::Particles>();
             l.showerSound = w.createNode("showerSound").add<engine::Sound>();
             l.dropSound = w.createNode("dropSound").add<engine::Sound>();
 
@@ -318,6 +319,49 @@ TEST_F(Washing, AFaultOfTheSceneInAStageIsReportedAndTheChainGoesOn) {
     }
     EXPECT_TRUE(burst) << lines[0];
     EXPECT_TRUE(water) << lines[0];
+}
+
+// The shampoo rests in the tray at its release size; its completion sends it home at
+// that size, not at its size in the hand.
+TEST_F(Washing, TheShampooGoesHomeAtTheSizeItRestsAtInTheTray) {
+    openSet("level1", {.points = 3});
+    Node& bottle = take("shampoo");
+    touch(pointAt(*level().foam, 0));
+    play.release(bottle.position());
+    play.frames();
+    Vec3 trayScale = bottle.localScale();  // its pulse sways it a little about that
+    take("shampoo");
+    for (int k = 1; k < 3; ++k) touch(pointAt(*level().foam, k));
+    ASSERT_TRUE(stopped(bottle));
+    play.seconds(0.5f);
+    EXPECT_EQ(bottle.localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_NEAR((bottle.localScale() - trayScale).length(), 0, 0.02f)
+        << bottle.localScale().x << " at home, " << trayScale.x << " in the tray";
+}
+
+// A scene without the bubbles effect: each of the five counting stages still counts
+// every point and completes; each touch reports the missing effect once.
+TEST_F(Washing, WithoutBubblesEveryCountingStageCountsEveryPoint) {
+    struct Case {
+        const char* scene;
+        const char* prompt;
+        const char* tool;
+        int counted;  // touches to completion (the rinse completes one early)
+    };
+    for (Case c : std::vector<Case>{{"level5", "soapBlink", "soap", 3},
+                                    {"level1", "shampooBlink", "shampoo", 3},
+                                    {"level1", "spongeBlink", "sponge", 3},
+                                    {"level1", "brushMBlink", "brushM", 3},
+                                    {"level1", "showerBlink2", "shower2", 2}}) {
+        WashingLevel f;
+        f.openSet(c.scene, {.points = 3, .opening = false, .bubbles = false});
+        f.level().startRoutine(std::string(c.prompt));
+        f.washWith(c.tool);
+        EXPECT_TRUE(f.stopped(*f.world.findByName(c.tool))) << c.tool << " did not complete";
+        int lines = 0;
+        for (const std::string& line : f.faults()) lines += line.find("level3.bubbles") != std::string::npos;
+        EXPECT_EQ(lines, c.counted) << c.tool;
+    }
 }
 
 TEST_F(Washing, AStageWhoseLayerIsMissingIsReportedAndStops) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/animation.h"
+#include "engine/effects/particles.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/tweens/tweens.h"
@@ -34,6 +36,34 @@ protected:
         play.frames();
     }
 };
+
+// Lifting the bottle before the oil is all poured keeps what was poured: the bar holds
+// while the bottle slides home, nothing pours or drips there, and a new press pours on.
+TEST_F(Oil, ABottleLiftedHalfWayPoursNothingWhileItSlidesHome) {
+    openCare("level1");
+    game::level3& l = level();
+    prompt("oilBlink", -6.55f);
+    Node& bottle = take(l.oil);
+    Vec3 target = l.oilLayer->position();
+    ASSERT_EQ(rub(target, 60), 60);
+    play.release(target);
+    play.frames();  // its physics step, before the release, still pours once
+    float poured = bar();
+    ASSERT_GT(poured, 0.3f);
+    ASSERT_LT(poured, 0.9f);
+    EXPECT_FALSE(l.oilLayer->get<engine::BoxTrigger>()->enabled()) << "lifting the bottle switches its target off";
+    ASSERT_TRUE(test::playUntil(play, [&] { return !bottle.get<game::level3DragTool>()->isDone; }, 3)) << "never home";
+    play.frames(30);
+    EXPECT_EQ(bar(), poured) << "the bar holds with nothing held";
+    EXPECT_FALSE(bottle.child(0).get<engine::Particles>()->playing()) << "no pour at home";
+    EXPECT_FALSE(bottle.child(1).get<engine::Animation>()->playing()) << "no drip at home";
+
+    play.press(bottle.position());
+    play.frames();
+    EXPECT_TRUE(l.oilLayer->get<engine::BoxTrigger>()->enabled()) << "a new press pours again";
+    EXPECT_EQ(rub(target, 5), 5);
+    EXPECT_GT(bar(), poured);
+}
 
 TEST_F(Oil, TheMassagePromptGivesTheLayerOneBodyAndPointsAtTheHead) {
     openCare("level1");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/common/girl_figure.h"
+#include "content/common/girls.h"
 #include "engine/inspect/scene_report.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_registry.h"
@@ -41,7 +42,7 @@ TEST_F(Girl, EveryPartWearsTheStoredGirlsPicture) {
         const char* prefix;
     };
     for (Case c : {Case{false, 0, "girl1_"}, Case{true, 0, "girl1_"}, Case{true, 2, "girl3_"},
-                   Case{true, content::kGirlCount - 1, "girl4_"}}) {
+                   Case{true, content::girlCount() - 1, "girl4_"}}) {
         if (c.stored) world.prefs().setInt("girlSelected", c.girl);
         open();
         for (const char* part : kParts)
@@ -51,7 +52,7 @@ TEST_F(Girl, EveryPartWearsTheStoredGirlsPicture) {
 }
 
 TEST_F(Girl, AGirlNumberOutsideTheArraysIsReportedAndHerLookStays) {
-    for (int outside : {content::kGirlCount, -1, 99}) {
+    for (int outside : {content::girlCount(), -1, 99}) {
         world.prefs().setInt("girlSelected", outside);
         world.log().drain();
         open();
@@ -135,6 +136,22 @@ TEST_F(Girl, EyesFollowTheFingerWithinTheirSquareAndGlideBack) {
     play.press({-5, -9, 0});
     play.frames();
     EXPECT_LT(eyes[0]->localPosition().x, rest[0].x);
+}
+
+}  // namespace
+
+namespace {
+
+// The girls' table the game reads is the one the art is drawn from: each girl has a
+// name and her art's skin and hair colours.
+TEST(GirlsTable, EveryGirlHasANameAndHerArtsColours) {
+    ASSERT_EQ(content::girlCount(), 4);
+    for (const content::GirlLook& girl : content::girlLooks()) EXPECT_FALSE(girl.name.empty());
+    const content::GirlLook& first = content::girlLooks()[0];
+    EXPECT_EQ(first.name, "Lily");
+    EXPECT_NEAR(first.skin.r * 255, 0xF9, 1e-3);
+    EXPECT_NEAR(first.skin.g * 255, 0xD3, 1e-3);
+    EXPECT_NEAR(first.hair.b * 255, 0x2B, 1e-3);
 }
 
 }  // namespace

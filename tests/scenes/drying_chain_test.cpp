@@ -20,7 +20,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/slider.h"
 #include "game/level/drag_tool.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "support/child_process.h"
 #include "support/level_play.h"
 

@@ -13,8 +13,10 @@
 #include "content/scenes/level_scenes.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "support/level_play.h"
 
 namespace {
@@ -106,6 +108,38 @@ TEST_F(LevelPanel, Level3OpensItsFirstGridAndScrollsItOnce) {
     play.seconds(1.05f);
     EXPECT_FLOAT_EQ(level.sb->value(), 0);
     EXPECT_EQ(test::pulsingTool(world), nullptr) << "no stage prompt in \"level3\"";
+}
+
+// Grid 0 of "level3" is built by the item-grid builder: buttons named by number in the
+// viewport's content, each with its card and the item picture on child 0; a tapped
+// shade is enlarged among its neighbours, and tapping it again changes nothing.
+TEST_F(LevelPanel, Level3sFirstGridHoldsNumberedButtonsThatEnlargeWhenTapped) {
+    ASSERT_TRUE(world.loadSceneNow("level3"));
+    game::level3& level = *game::level3::Instance();
+    Node& grid = *level.DecoGrid.at(0);
+    ASSERT_NE(grid.get<engine::ScrollView>(), nullptr);
+    ASSERT_NE(grid.child(1).get<engine::Scrollbar>(), nullptr);
+    Node& content = grid.child(0).child(0);
+    ASSERT_EQ(content.childCount(), 8u);
+    for (size_t k = 0; k < content.childCount(); ++k) {
+        Node& button = content.child(k);
+        EXPECT_EQ(button.name(), std::to_string(k));
+        ASSERT_NE(button.get<engine::Button>(), nullptr);
+        EXPECT_EQ(button.get<engine::Image>()->picture, "card");
+        ASSERT_NE(button.child(0).get<engine::Image>(), nullptr) << "item picture on child 0 of " << k;
+        EXPECT_EQ(button.get<engine::Button>()->handlers.size(), 1u);
+    }
+    play.seconds(1.5f);  // the opening's scroll has run down to the last rows
+    Node& first = content.child(4);
+    Node& second = content.child(6);
+    play.tap(first.position());
+    EXPECT_NEAR(first.localScale().x, 1.1f, 1e-5f);
+    EXPECT_NEAR(second.localScale().x, 1.0f, 1e-5f);
+    play.tap(second.position());
+    EXPECT_NEAR(first.localScale().x, 1.0f, 1e-5f) << "the earlier choice shrinks back";
+    EXPECT_NEAR(second.localScale().x, 1.1f, 1e-5f);
+    play.tap(second.position());
+    EXPECT_NEAR(second.localScale().x, 1.1f, 1e-5f) << "the same choice again changes nothing";
 }
 
 TEST_F(LevelPanel, Level4OpensWithItsGirlAndPanel) {

@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/slider.h"
 #include "game/level/drag_tool.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "support/level_play.h"
 
 namespace {

@@ -279,10 +279,10 @@ TEST_F(Menus, AnotherWorldKeepsItsOwnExitPanel) {
     EXPECT_EQ(exitPanels(), 1);
 }
 
+// The more-games address is empty by default: that button opens nothing until one is set.
 TEST_F(Menus, TheStoreButtonsOpenTheirAddresses) {
     engine::MemoryStorage storage;
-    ASSERT_TRUE(storage.write("settings.json",
-                              R"({"app.packageId": "com.sparkle&salon x", "store.moreGamesUrl": ""})"));
+    ASSERT_TRUE(storage.write("settings.json", R"({"app.packageId": "com.sparkle&salon x"})"));
     world.settings().load(storage);
     open("MainScene");
     play.tap("RateButton");

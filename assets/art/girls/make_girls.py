@@ -2,28 +2,20 @@
 """Draws the girls' body parts as SVGs, one set per girl, in the game's flat style.
 
 Every girl shares the same shapes and sizes (so her parts line up with the figure in
-src/content/common/girl_figure.cpp); the look table below gives each her own skin, hair
-style and colours, eyes, dress and wings. Run it from anywhere; it rewrites the SVGs
-next to itself: girl<N>_<part>.svg and girl_pupil.svg.
+src/content/common/girl_figure.cpp); the girls' table girls.json, which the game reads
+too, gives each her own skin, hair style and colours, eyes, dress and wings. Run it
+from anywhere; it rewrites the SVGs next to itself: girl<N>_<part>.svg and
+girl_pupil.svg.
 """
+import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-LOOKS = [
-    dict(skin="#F9D3B4", shade="#EDB896", hair="#8B5A2B", hairLight="#A97442", style="long",
-         iris="#4A90E2", lips="#E0607E", dress="#FF6FA8", dressLight="#FFB3D1", trim="#FFD8E8",
-         wing="#FFC2DE", wingLight="#FFE6F1", shoe="#E84C88", accent="#FFE066"),
-    dict(skin="#E8B48C", shade="#D39A70", hair="#F4C542", hairLight="#FFE08A", style="pigtails",
-         iris="#3DAA5C", lips="#D9566B", dress="#2EC4B6", dressLight="#8DE3DA", trim="#D4F6F2",
-         wing="#A8E6CF", wingLight="#DDF7EC", shoe="#1F9E93", accent="#FF7AA8"),
-    dict(skin="#A86B45", shade="#8E5636", hair="#2D2A32", hairLight="#4A4552", style="puffs",
-         iris="#7A4A2A", lips="#B8485E", dress="#FFC93C", dressLight="#FFE394", trim="#FFF3CC",
-         wing="#FFE8A3", wingLight="#FFF6D6", shoe="#F29E1F", accent="#FF6FA8"),
-    dict(skin="#FBE3D1", shade="#F0C9AE", hair="#D9483B", hairLight="#F07A5E", style="bob",
-         iris="#8E6C3A", lips="#E86A86", dress="#9B5DE5", dressLight="#C9A7F2", trim="#EBDDFB",
-         wing="#D7C4F5", wingLight="#F0E8FC", shoe="#7B3FC9", accent="#FF9FC4"),
-]
+# The girls' table, shared with the game (src/content/common/girls.h): one row per girl,
+# her name, palette and hair style.
+with open(os.path.join(HERE, "girls.json")) as table:
+    LOOKS = json.load(table)
 
 
 def svg(w, h, body):

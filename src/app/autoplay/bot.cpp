@@ -90,6 +90,7 @@ BotOutcome Bot::run() {
             freeAt_ = view.time + config_.pause;
         }
         world_.runFrame(dt);
+        if (watch_) watch_();
     }
 }
 

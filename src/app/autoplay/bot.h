@@ -42,8 +42,12 @@ public:
     // Called after each step line with its number (screenshots).
     using StepShot = std::function<void(int step)>;
 
+    // Called after every frame the bot runs (traces of a run).
+    using FrameWatch = std::function<void()>;
+
     // `world` has the scene to play loaded and must outlive the bot.
     Bot(engine::World& world, Playbook playbook, BotConfig config, Print print, StepShot shot = {});
+    void watchFrames(FrameWatch watch) { watch_ = std::move(watch); }
     BotOutcome run();
 
 private:
@@ -61,6 +65,7 @@ private:
     BotConfig config_;
     Print print_;
     StepShot shot_;
+    FrameWatch watch_;
     BotMemory memory_;
 
     std::unique_ptr<Task> task_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/common/girls.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
@@ -69,7 +70,7 @@ std::string girlPicture(int girl, const char* part) { return "girl" + std::to_st
 
 int chosenGirl(engine::World& w) {
     int girl = w.prefs().getInt(game::kGirlKey);
-    return girl >= 0 && girl < kGirlCount ? girl : 0;
+    return girl >= 0 && girl < girlCount() ? girl : 0;
 }
 
 engine::Node& addGirl(engine::World& w, engine::Node* parent, engine::Vec3 position, float scale) {
@@ -80,7 +81,7 @@ engine::Node& addGirl(engine::World& w, engine::Node* parent, engine::Vec3 posit
     // is added to a running scene.
     girl.setActive(false);
     auto& dresser = girl.add<game::girlManager>();
-    dresser.girlCount = kGirlCount;
+    dresser.girlCount = girlCount();
 
     for (const Part& p : kParts) {
         // Girl 0's look until the dresser applies the stored girl.
@@ -89,7 +90,7 @@ engine::Node& addGirl(engine::World& w, engine::Node* parent, engine::Vec3 posit
         dresser.*p.field = s.node();
         auto& pictures = dresser.*p.sprites;
         if (pictures.empty())
-            for (int g = 0; g < kGirlCount; ++g) pictures.push_back(girlPicture(g, p.picture));
+            for (int g = 0; g < girlCount(); ++g) pictures.push_back(girlPicture(g, p.picture));
     }
     for (float side : {-1.0f, 1.0f}) {
         engine::Sprite& pupil = addSprite(w, girl, side < 0 ? "eyeLeft" : "eyeRight", "girl_pupil",

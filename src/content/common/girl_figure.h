@@ -1,19 +1,18 @@
 // The chosen girl, as every level scene shows her: seventeen body-part sprites dressed
 // by girlManager in the look stored under "girlSelected", eyes that follow the finger
-// (EyeMovement) and a blink (EyeClose). The looks live in one table here, so a new girl
-// is one more row and every array girlManager reads stays the same length.
+// (EyeMovement) and a blink (EyeClose). The girls are the rows of the girls' table
+// (girls.h), so a new girl is one more row and every array girlManager reads stays the
+// same length.
 #pragma once
 
 #include <string>
 
+#include "content/common/sorting_order.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 
 namespace content {
-
-// Girls the selection screen offers; girlManager's arrays hold one picture per girl.
-inline constexpr int kGirlCount = 4;
 
 // Geometry at scale 1, in the figure's local units: the origin is the middle of her
 // face (face about 3.2 wide), hair reaches up to y = +3, her feet are near y = -10.5,
@@ -25,10 +24,8 @@ inline constexpr int kGirlCount = 4;
 // "eyeRight" (EyeMovement). eyeBlink is the blink's closed-eye overlay; eyeBlink2 is
 // the same picture, inactive, for the level controller to show during care stages.
 //
-// Sprites use sorting orders kGirlFirstOrder..kGirlLastOrder; draw tools, foam and
-// ornaments above kGirlLastOrder to show them over her.
-inline constexpr int kGirlFirstOrder = 10;
-inline constexpr int kGirlLastOrder = 22;
+// Sprites use sorting orders kGirlFirstOrder..kGirlLastOrder (sorting_order.h); draw
+// tools, foam and ornaments above kGirlLastOrder to show them over her.
 
 // Builds the girl under `parent` (a root when null) at local `position`, uniformly
 // scaled by `scale`, and returns her root node "girl" (girlManager and EyeClose on it).

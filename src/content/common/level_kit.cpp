@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/slider.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "game/level/sounds_managerr.h"
 #include "game/motion/rotate.h"
 

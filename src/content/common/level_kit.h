@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "content/common/sorting_order.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -17,23 +18,6 @@ class level3;
 }
 
 namespace content {
-
-// Sorting orders of a level, back to front. The girl uses kGirlFirstOrder..kGirlLastOrder.
-namespace level_order {
-inline constexpr int kTable = 23;
-inline constexpr int kHand = 24;
-inline constexpr int kFoam = 30;        // the first foam picture; foam2 draws one above
-inline constexpr int kWater = 33;
-inline constexpr int kDrops = 34;       // shampoo drops and dust
-inline constexpr int kTray = 40;
-inline constexpr int kRays = 45;
-inline constexpr int kBubbles = 55;
-inline constexpr int kTool = 60;
-inline constexpr int kToolInUse = 61;
-inline constexpr int kHandIndicator = 70;
-inline constexpr int kBursts = 80;
-inline constexpr int kFingerEffect = 90;
-}  // namespace level_order
 
 struct LevelLayout {
     std::string backdrop = "spa_room";

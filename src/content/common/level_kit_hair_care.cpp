@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/common/girl_figure.h"
+#include "content/common/girls.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
@@ -11,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "game/level/drag_tool.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 #include "game/motion/rotate_helper.h"
 
 namespace content {
@@ -28,15 +29,6 @@ constexpr int kOilDrops = level_order::kDrops + 2;
 constexpr int kAir = level_order::kBubbles - 5;
 constexpr int kSteamer = level_order::kTool + 2;
 constexpr int kStylePage = level_order::kToolInUse + 4;
-
-// The girls' hair colours, as their art paints them, so cut ends and tangles match.
-const engine::Colour kHairColours[] = {
-    {139 / 255.0f, 90 / 255.0f, 43 / 255.0f, 1},
-    {244 / 255.0f, 197 / 255.0f, 66 / 255.0f, 1},
-    {45 / 255.0f, 42 / 255.0f, 50 / 255.0f, 1},
-    {217 / 255.0f, 72 / 255.0f, 59 / 255.0f, 1},
-};
-static_assert(sizeof(kHairColours) / sizeof(kHairColours[0]) == kGirlCount);
 
 // Wet hair reads darker and cooler; the same picture as hers, so it fits every style.
 constexpr engine::Colour kWet{0.72f, 0.78f, 0.92f, 1};
@@ -169,7 +161,7 @@ void addHairCare(engine::World& w, game::level3& level, const LevelLayout& layou
 }
 
 void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
-    engine::Colour hair = kHairColours[chosenGirl(w)];
+    engine::Colour hair = girlLooks()[size_t(chosenGirl(w))].hair;  // cut ends and tangles match her hair
     engine::Colour shade{hair.r * 0.8f, hair.g * 0.8f, hair.b * 0.8f, 1};
 
     // The tray runs on past the washing shelf to hold the scissors and the comb. This

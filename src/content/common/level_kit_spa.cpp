@@ -1,11 +1,12 @@
 #include "content/common/level_kit_spa.h"
 
 #include "content/common/girl_figure.h"
+#include "content/common/girls.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
 #include "engine/render/sprite.h"
-#include "game/level/level3.h"
+#include "game/stages/level3.h"
 
 namespace content {
 
@@ -28,16 +29,6 @@ const std::vector<engine::Vec2> kHandPoints = {
     {-0.84f, 1.0f}, {-0.16f, 1.4f}, {0.52f, 1.2f}, {1.14f, 0.8f}, {-0.16f, 2.1f},
     {-1.6f, -0.6f},
 };
-
-// The girls' skin tones, as their art paints their arms, so the hand is the chosen girl's.
-const engine::Colour kSkins[] = {
-    {249 / 255.0f, 211 / 255.0f, 180 / 255.0f, 1},
-    {232 / 255.0f, 180 / 255.0f, 140 / 255.0f, 1},
-    {168 / 255.0f, 107 / 255.0f, 69 / 255.0f, 1},
-    {251 / 255.0f, 227 / 255.0f, 209 / 255.0f, 1},
-};
-
-static_assert(sizeof(kSkins) / sizeof(kSkins[0]) == kGirlCount);
 
 // What both spas share around the area the tools treat.
 struct WorkArea {
@@ -164,7 +155,7 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Vec3 han
     engine::Sprite& hand = addSpriteNode(w, &holder, "hand", "spa_hand", {-3.0f, -10.5f, 0}, {8.0f, 8.7f},
                                      level_order::kHand);
     hand.node().setLocalRotation({0, 0, 35});
-    hand.colour = kSkins[chosenGirl(w)];
+    hand.colour = girlLooks()[size_t(chosenGirl(w))].skin;  // the chosen girl's hand
     level.hand = hand.node();
 
     addFoamLayers(w, level, {handAt, {5.2f, 5.6f}, kHandPoints, 0.8f});

@@ -1,6 +1,6 @@
 #include "content/common/level_kit_tools.h"
 
-#include "content/common/level_kit.h"
+#include "content/common/sorting_order.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"

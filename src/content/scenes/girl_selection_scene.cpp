@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/girl_figure.h"
+#include "content/common/girls.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
 #include "content/scenes/menu_common.h"
@@ -15,10 +16,9 @@ namespace content {
 
 namespace {
 
-const char* const kNames[kGirlCount] = {"Lily", "Mia", "Zara", "Ruby"};
-const engine::Vec3 kTilePositions[kGirlCount] = {
-    {-2.55f, 2.7f, 0}, {2.55f, 2.7f, 0}, {-2.55f, -3.0f, 0}, {2.55f, -3.0f, 0}};
+// Two portraits a row, from the top.
 constexpr engine::Vec2 kTileSize{4.6f, 5.5f};
+engine::Vec3 tilePosition(int girl) { return {girl % 2 == 0 ? -2.55f : 2.55f, 2.7f - 5.7f * float(girl / 2), 0}; }
 
 }  // namespace
 
@@ -28,10 +28,10 @@ void buildGirlSelection(engine::World& w) {
     addMenuTitle(w, "Choose Your Girl");
 
     engine::Node& girls = w.createNode("Girls");
-    for (int g = 0; g < kGirlCount; ++g) {
-        engine::Button& tile = addButton(w, &girls, std::to_string(g), "card", kTilePositions[g], kTileSize);
+    for (int g = 0; g < girlCount(); ++g) {
+        engine::Button& tile = addButton(w, &girls, std::to_string(g), "card", tilePosition(g), kTileSize);
         addGirlPortrait(w, &tile.node(), g, {0, 0.55f, 0}, 0.66f);
-        addLabel(w, &tile.node(), "Name", kNames[g], {0, -2.15f, 0}, {4.2f, 0.8f}, 0.6f);
+        addLabel(w, &tile.node(), "Name", girlLooks()[size_t(g)].name, {0, -2.15f, 0}, {4.2f, 0.8f}, 0.6f);
         auto& beat = tile.node().add<game::HeartBeatAnimationEffect>();
         beat.intensity = 1.06f;
         beat.animSpeed = 0.8f;
@@ -39,18 +39,10 @@ void buildGirlSelection(engine::World& w) {
         bindHandler(tile, menu, "girlClick", &game::girlSelection::girlClick);
     }
 
-    engine::Image& ring = addImage(w, nullptr, "circle2", "shell_ringTall", {0, 0, 0}, {5.3f, 6.2f});
-    ring.node().setActive(false);
-    menu.circle2 = ring.node();
-    menu.clickEffect = addBurst(w, nullptr, "clickEffect", "heart", 16, 3.0f);
-    menu.completion = addSound(w, nullptr, "CompletionSound", "complete");
-    menu.FingerEffect = addFingerEffect(w, nullptr);
-
-    engine::Button& home =
-        addRoundButton(w, nullptr, "HomeButton", "button_round", "icon_home", {-3.4f, kMenuBottomRow, 0});
-    bindHandler(home, menu, "GoToMain", &game::girlSelection::GoToMain);
+    addSelectionFeedback(w, menu, "shell_ringTall", {5.3f, 6.2f});
     engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
+        addSelectionFooter(w, menu, "HomeButton", "icon_home", "GoToMain", &game::girlSelection::GoToMain).next;
+    // It wakes up, pulsing, once a girl is chosen.
     auto& pulse = next.node().add<game::ScaleHelper2>();
     pulse.FinalScale = {1.12f, 1.12f, 1};
     pulse.easeType = engine::Ease::InOutSine;
@@ -58,10 +50,7 @@ void buildGirlSelection(engine::World& w) {
     pulse.time = 0.5f;
     pulse.setEnabled(false);
     next.node().setActive(false);
-    bindHandler(next, menu, "GoToNext", &game::girlSelection::GoToNext);
     menu.Next = next.node();
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
-    bindHandler(sound, menu, "SoundSwitch", &game::girlSelection::SoundSwitch);
 
     addSceneFrame(w);
 }

@@ -34,7 +34,7 @@ void buildLevelSelection(engine::World& w) {
     addMenuTitle(w, "Pick a Treatment");
 
     engine::Node& levels = w.createNode("Levels");
-        for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const LevelTile& t = kTiles[i];
         std::string number = std::to_string(i + 1);
         std::string scene = "level" + number;
@@ -45,21 +45,8 @@ void buildLevelSelection(engine::World& w) {
         tile.bind("levelSelection.levelSelect(\"" + scene + "\")", [target, scene] { target->levelSelect(scene); });
     }
 
-    engine::Image& ring = addImage(w, nullptr, "circle2", "shell_ringWide", {0, 0, 0}, {8.2f, 6.6f});
-    ring.node().setActive(false);
-    menu.circle2 = ring.node();
-    menu.clickEffect = addBurst(w, nullptr, "clickEffect", "heart", 16, 3.0f);
-    menu.completion = addSound(w, nullptr, "CompletionSound", "complete");
-    menu.FingerEffect = addFingerEffect(w, nullptr);
-
-    engine::Button& girls =
-        addRoundButton(w, nullptr, "GirlButton", "button_round", "shell_girl", {-3.4f, kMenuBottomRow, 0});
-    bindHandler(girls, menu, "GoToSelection", &game::levelSelection::GoToSelection);
-    engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {0, kMenuBottomRow, 0}, {4.0f, 1.6f});
-    bindHandler(next, menu, "GoToNext", &game::levelSelection::GoToNext);
-    engine::Button& sound = addSoundButton(w, nullptr, {3.4f, kMenuBottomRow, 0}, menu.sound);
-    bindHandler(sound, menu, "SoundSwitch", &game::levelSelection::SoundSwitch);
+    addSelectionFeedback(w, menu, "shell_ringWide", {8.2f, 6.6f});
+    addSelectionFooter(w, menu, "GirlButton", "shell_girl", "GoToSelection", &game::levelSelection::GoToSelection);
 
     addSceneFrame(w);
 }

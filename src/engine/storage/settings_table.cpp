@@ -7,7 +7,8 @@ const std::vector<SettingSpec>& engineSettings() {
     static const std::vector<SettingSpec> table = {
         {"app.packageId", "com.sparklesalon.game"},
         {"store.rateUrl", "https://play.example.com/store/apps/details?id="},
-        {"store.moreGamesUrl", "https://play.example.com/store/apps/developer?id=Sparkle+Salon+Studio"},
+        // Empty until a store page is set: the more-games button then opens nothing.
+        {"store.moreGamesUrl", ""},
     };
     return table;
 }

@@ -6,15 +6,12 @@
 // controller's stage handlers. Everything is decided by the object's name and tag.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 
 namespace game {
 
-class level3;
-struct ContactRow;
+class LevelCore;
 
 class level3DragTool : public engine::Behaviour {
 public:
@@ -36,8 +33,7 @@ public:
     void checkScene(engine::SceneReport& report) override;
 
 private:
-    level3& controller() const;
-    void dispatch(const std::vector<ContactRow>& rows, engine::Trigger& other);
+    LevelCore& controller() const;
 
     engine::Vec3 startPos{};  // state: the world position it slides back to
 };

@@ -2,15 +2,32 @@
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/effects/animation.h"
 #include "engine/input/input.h"
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
-#include "engine/render/camera.h"
-#include "engine/effects/animation.h"
+#include "engine/ui/pointer_router.h"
 #include "game/ads/AdController.h"
 #include "game/level/effects.h"
 
 namespace game {
+
+// Registered at creation, so every other script of the scene finds the controller
+// from its first frame on; a new level scene replaces it before its own first frame.
+void LevelCore::onCreate() {
+    live_ = this;
+    profile_ = &sceneProfile(world().activeScene());
+}
+
+// The static outlives scenes and worlds: it must never point at a controller gone.
+LevelCore::~LevelCore() {
+    if (live_ == this) live_ = nullptr;
+}
+
+const SceneProfile& LevelCore::profile() const {
+    // Before the level starts (the scene checks) the row is looked up each time.
+    return profile_ ? *profile_ : sceneProfile(world().activeScene());
+}
 
 void LevelCore::onStart() {
     statusSlider->node().setActive(false);
@@ -21,33 +38,31 @@ void LevelCore::onStart() {
 }
 
 void LevelCore::onUpdate() {
-    engine::Input& input = world().input();
-    if (input.pointerWentDown()) {
-        engine::Vec3 p = world().camera().screenToWorld(input.pointerScreen());
-        point = {p.x, p.y, 0};
-        cosmetic(*this, "FingerEffect", [this] {
-            FingerEffect->node().setPosition(point);
-            FingerEffect->play();
-        });
-    }
-    // The steamer fills the bar by holding, one fixed step per frame; the first frame
-    // above the mark completes it, and steamerDone clears the flag so it starts once.
-    if (statusSlider->value() > kSteamerDone) {
-        if (isSteamerWorking) startStage("steamerDone");
-    } else if (isSteamerWorking) {
-        statusSlider->node().setActive(true);
-        statusSlider->setValue(statusSlider->value() + kSteamerStep);
-    }
+    if (!world().input().pointerWentDown()) return;
+    engine::Vec3 p = world().pointer().worldPointer();
+    point = {p.x, p.y, 0};
+    cosmetic(*this, "FingerEffect", [this] {
+        FingerEffect->node().setPosition(point);
+        FingerEffect->play();
+    });
 }
 
 void LevelCore::startStage(const std::string& name) { startRoutine(name); }
 
+void LevelCore::IncreaseSize2(engine::Node& obj, engine::Node& parent) {
+    engine::Vec3 d = obj.localScale() - tempSize2;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return;
+    for (engine::Node* sibling : parent.children()) sibling->setLocalScale(obj.localScale());
+    obj.setLocalScale(obj.localScale() + engine::Vec3{0.1f, 0.1f, 0.1f});
+    tempSize2 = obj.localScale();
+}
+
 void LevelCore::coreFields(engine::FieldVisitor& v) {
+    const SceneProfile& p = profile();
     v("point", point);
     v("FingerEffect", FingerEffect);
     v("statusSlider", statusSlider);
     v("fillValue", fillValue);
-    v("isSteamerWorking", isSteamerWorking);
     v("explosion", explosion);
     v("completion", completion);
     v("rubSound", rubSound);
@@ -58,11 +73,31 @@ void LevelCore::coreFields(engine::FieldVisitor& v) {
     v("eyeBlink2", eyeBlink2);
     v("MaskCounter", MaskCounter);
     v("cl", cl);
-    fieldWhere(v, world().activeScene() == "level3", "DecoGrid", DecoGrid);
+    fieldWhere(v, p.needs("DecoGrid"), "DecoGrid", DecoGrid);
     v.optional("sb", sb);
     v("levelUp", levelUp);
     v("levelUpSound", levelUpSound);
     v("levelUpParticle", levelUpParticle);
+    fieldWhere(v, p.needs("group1"), "group1", group1);
+    fieldWhere(v, p.needs("hand"), "hand", hand);
+    fieldWhere(v, p.needs("table"), "table", table);
+    fieldWhere(v, p.needs("tableF"), "tableF", tableF);
+    fieldWhere(v, p.needs("lowerStyle"), "lowerStyle", lowerStyle);
+    fieldWhere(v, p.needs("foam"), "foam", foam);
+    fieldWhere(v, p.needs("foam2"), "foam2", foam2);
+    fieldWhere(v, p.needs("waterDrops"), "waterDrops", waterDrops);
+    fieldWhere(v, p.needs("pos"), "pos", pos);
+    fieldWhere(v, p.needs("gridPos2"), "gridPos2", gridPos2);
+    fieldWhere(v, p.needs("circle2"), "circle2", circle2);
+    fieldWhere(v, p.needs("bubbles"), "bubbles", bubbles);
+    fieldWhere(v, p.needs("makeupParticle"), "makeupParticle", makeupParticle);
+    fieldWhere(v, p.needs("clickEffect"), "clickEffect", clickEffect);
+    v.optional("applyEffect", applyEffect);
+    fieldWhere(v, p.needs("combSound"), "combSound", combSound);
+    fieldWhere(v, p.needs("CurrentGrid"), "CurrentGrid", CurrentGrid);
+    v("current", current);
+    v("GridNumber", GridNumber);
+    v("tempSize2", tempSize2);
 }
 
 void LevelCore::coreRoutines(engine::RoutineTable& t) {
@@ -77,12 +112,12 @@ void LevelCore::coreCheck(engine::SceneReport& report) {
         if (!animation || !animation->clips.count("handIndiEyeBrow"))
             report.fault(*hand, "level3.handIndi needs an Animation with the clip \"handIndiEyeBrow\"");
     }
-    if (world().activeScene() == "level3") {
+    if (profile().opening == SceneProfile::Opening::FirstGrid) {
         engine::Node* grid = DecoGrid.empty() ? nullptr : DecoGrid[0].get();
         if (!grid) {
-            report.fault(node(), "level3.DecoGrid[0] is missing: \"level3\" opens it");
+            report.fault(node(), "level3.DecoGrid[0] is missing: the level opens it");
         } else if (grid->childCount() < 2 || !grid->child(1).get<engine::Scrollbar>()) {
-            report.fault(*grid, "child 1 needs a Scrollbar: \"level3\" scrolls the grid through it");
+            report.fault(*grid, "child 1 needs a Scrollbar: the level scrolls the grid through it");
         }
     }
 }

@@ -1,9 +1,10 @@
-// The level controller's own core, shared by every level scene: the opening by scene
-// name, the finger effect, the steamer's per-frame progress, the level-up panel and its
-// navigation, and the fields every stage family uses (progress bar, rays, hand
-// indicator, completion sound and bursts). The stage families are further parts of the
-// same controller (see level3.h); each derives virtually from this core, so all of them
-// share one set of core fields.
+// The level controller's own core, shared by every level scene: the opening, the
+// finger effect, the level-up panel and its navigation, the scene's profile, and every
+// field that more than one stage family uses (progress bar, rays, hand indicator,
+// completion sound and bursts, the tray and table, the selection ring, the item grids…).
+// The stage families are further parts of the same controller (see stages/level3.h);
+// each derives virtually from this core, so all of them share one set of core fields,
+// and no family owns a field another reads.
 #pragma once
 
 #include <string>
@@ -15,7 +16,9 @@
 #include "engine/core/ref.h"
 #include "engine/effects/particles.h"
 #include "engine/inspect/fields.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/level/scene_profile.h"
 
 namespace game {
 
@@ -34,7 +37,6 @@ public:
     engine::Ref<engine::Particles> FingerEffect;    // played at every press
     engine::Ref<engine::Slider> statusSlider;       // the running stage's progress bar
     float fillValue = 0;                            // state: smoothed progress of rubbing stages
-    bool isSteamerWorking = false;                  // state: the steamer is held on the girl
     std::vector<engine::Ref<engine::Particles>> explosion;  // completion bursts, one at random
     engine::Ref<engine::Sound> completion;
     engine::Ref<engine::Sound> rubSound;
@@ -45,18 +47,44 @@ public:
     engine::NodeRef eyeBlink2;   // the girl's closed eyes, shown during care stages
     int MaskCounter = 0;         // state: coverage points covered in the running stage
     engine::Colour cl{};         // state: scratch colour for alpha changes
-    std::vector<engine::NodeRef> DecoGrid;  // the item grids of "level3"
+    std::vector<engine::NodeRef> DecoGrid;  // the item grids of the make-up level
     engine::Ref<engine::Scrollbar> sb;      // the scroll bar of the grid shown
     engine::NodeRef levelUp;                // the level-up panel, inactive until the end
     engine::Ref<engine::Sound> levelUpSound;
     engine::Ref<engine::Particles> levelUpParticle;
 
-    // The per-frame steamer step: above this the steamer completes.
-    static constexpr float kSteamerDone = 0.97f;
-    static constexpr float kSteamerStep = 0.002f;  // per frame, not scaled by frame time
+    // Shared by several families; each is optional until the scene's profile says it
+    // sets it (SceneProfile::sets).
+    engine::NodeRef group1;      // the tool tray; slides to bring a stage's tools into view
+    engine::NodeRef hand;        // the girl's hand: washed, then its nails done
+    engine::NodeRef table;       // the hand's table (hand spa); the styling table, child 0 its first page (hair spa)
+    engine::NodeRef tableF;      // children 0 and 1: the styling table's page arrows
+    engine::NodeRef lowerStyle;  // the styling area's hair picture
+    engine::NodeRef foam;        // current foam layer: child 0 picture, child 1 coverage points
+    engine::NodeRef foam2;       // the foam brush's layer, laid out as `foam`
+    engine::NodeRef waterDrops;  // the rinse fades it in, the towel and the dryer fade it out
+    engine::NodeRef pos;         // where the grid in view rests
+    engine::NodeRef gridPos2;    // where a shown grid rests; hidden ones rest to its right
+    engine::NodeRef circle2;     // the selection ring placed on the chosen button
+    engine::Ref<engine::Particles> bubbles;         // played at each touched coverage point
+    engine::Ref<engine::Particles> makeupParticle;  // the sparkle that follows a brushed point
+    engine::Ref<engine::Particles> clickEffect;     // the burst on a pressed button
+    engine::Ref<engine::Particles> applyEffect;     // the completion burst last placed
+    engine::Ref<engine::Sound> combSound;
+    engine::Ref<engine::ScrollView> CurrentGrid;    // the grid whose items are being dragged
+    int current = 0;             // state: the number of the tab, item, style or colour last chosen
+    int GridNumber = 0;          // state: the grid in view (the tab opened, on the decoration board)
 
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+
+    // The live controller of the loaded level scene, or null when none is alive.
+    static LevelCore* live() { return live_; }
+    ~LevelCore() override;
+
+    // The row of the level's scene, read once when the level starts.
+    const SceneProfile& profile() const;
 
     // The panel's buttons.
     void replay();
@@ -66,6 +94,9 @@ public:
 
     // Receives the grid scroll tween's values.
     void tweenOnUpdateCallBack2(float value);
+    // Enlarges the chosen button of a group by 0.1 and returns its siblings to its old
+    // size; choosing the button enlarged last does nothing. One memory for every grid.
+    void IncreaseSize2(engine::Node& obj, engine::Node& parent);
 
     engine::Routine adLoad();
     engine::Routine levelUpCall();
@@ -74,10 +105,22 @@ public:
     // this build (or a misspelt name) is one log line, and the chain stops there.
     void startStage(const std::string& name);
 
+    // The tool component's way into the families' tool rows (LevelParts folds them).
+    enum class Contact { Begin, Continue };
+    virtual void pressTool(engine::Node& tool, const engine::Component& by) = 0;
+    virtual void releaseTool(engine::Node& tool, const engine::Component& by) = 0;
+    virtual void toolContact(Contact moment, engine::Node& self, engine::Node& other) = 0;
+    virtual void checkToolRows(engine::Node& tool, engine::SceneReport& report) = 0;
+
 protected:
     void coreFields(engine::FieldVisitor& v);
     void coreRoutines(engine::RoutineTable& t);
     void coreCheck(engine::SceneReport& report);
+
+private:
+    static inline LevelCore* live_ = nullptr;
+    mutable const SceneProfile* profile_ = nullptr;
+    engine::Vec3 tempSize2{};  // state: the scale IncreaseSize2 gave the button enlarged last
 };
 
 }  // namespace game

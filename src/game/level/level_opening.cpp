@@ -1,4 +1,5 @@
-// The level opening: 0.1 s after the first frame the scene's name picks the first stage.
+// The level opening: 0.1 s after the first frame the scene's profile picks the first
+// stage: the decoration board, item grid 0, or the spa chain.
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/tweens/tweens.h"
@@ -9,10 +10,10 @@ namespace game {
 
 engine::Routine LevelCore::adLoad() {
     co_await engine::wait(0.1f);
-    const std::string& scene = world().activeScene();
-    if (scene == "level4") {
+    SceneProfile::Opening opening = profile().opening;
+    if (opening == SceneProfile::Opening::DecorationBoard) {
         startStage("decGridCome");
-    } else if (scene == "level3") {
+    } else if (opening == SceneProfile::Opening::FirstGrid) {
         // The make-up grids take over from here; the first one scrolls once through its
         // items so the player sees what it holds.
         engine::Node& grid = *engine::at(DecoGrid, 0, "DecoGrid");

@@ -1,30 +1,45 @@
 // The rows of the tool tables: what pressing or releasing a tool of a given name (or
-// tag) does, and which contact calls which stage handler. A row names its objects
-// through small functions of the controller and the tool, so each stage family's rows
-// can reach its own fields. Rows are tried in table order and are not exclusive.
+// tag) does, and which contact calls which stage handler. Each stage family declares
+// its own rows (a ToolRows of the family) and names its objects through small functions
+// of the family and the tool, so its rows reach its own fields. Rows are tried in table
+// order and are not exclusive; no name or tag matches rows of two families, so the
+// order across families does not matter (LevelParts checks it).
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/core/scene_fault.h"
+#include "engine/core/world.h"
+#include "engine/inspect/scene_report.h"
+#include "engine/physics/box_trigger.h"
+#include "game/level/level_core.h"
+#include "game/level/require.h"
 
 namespace game {
 
-class level3;
+// An object a row of family F acts on: the tool's child, the head collider, a target…
+template <class F>
+using NodeOf = engine::Node& (*)(F& level, engine::Node& tool);
+template <class F>
+using Reaction = void (*)(F& level, engine::Node& tool);
 
-// An object the row acts on: the tool's child, the head collider, a stage's target…
-using NodeOf = engine::Node& (*)(level3& level, engine::Node& tool);
-using Reaction = void (*)(level3& level, engine::Node& tool);
-
-template <size_t K>
-engine::Node& childOf(level3&, engine::Node& tool) {
+template <size_t K, class F>
+engine::Node& childOf(F&, engine::Node& tool) {
     return tool.child(K);
 }
-engine::Node& head(level3& level, engine::Node& tool);
+template <class F>
+engine::Node& head(F& level, engine::Node&) {
+    return *level.headCollider;
+}
 
 constexpr engine::Vec3 uniform(float s) { return {s, s, s}; }
 
@@ -37,10 +52,11 @@ struct ToolMatch {
 
 // The hand indicator column: shown, hidden or left as it is; placed at an anchor plus
 // (0, up, 0) when `at` is set; turned to `turn` degrees about z when set.
+enum class Show { Keep, Shown, Hidden };
+template <class F>
 struct HandIndicator {
-    enum class Show { Keep, Shown, Hidden };
     Show show = Show::Keep;
-    NodeOf at = nullptr;
+    NodeOf<F> at = nullptr;
     float up = 0;
     std::optional<float> turn = {};
 };
@@ -52,38 +68,118 @@ struct ToolPose {
     std::optional<float> rotation = {};
 };
 
+template <class F>
 struct PressRow {
     ToolMatch match;
-    HandIndicator hand = {};
-    NodeOf collider = nullptr;  // the box collider this press enables
+    HandIndicator<F> hand = {};
+    NodeOf<F> collider = nullptr;  // the box collider this press enables
     ToolPose tool = {};
-    Reaction other = nullptr;
+    Reaction<F> other = nullptr;
 };
 
+template <class F>
 struct ReleaseRow {
     ToolMatch match;
-    HandIndicator hand = {};
-    NodeOf collider = nullptr;  // the box collider this release disables
+    HandIndicator<F> hand = {};
+    NodeOf<F> collider = nullptr;  // the box collider this release disables
     ToolPose tool = {};
-    bool pulseOn = false;       // enable the tool's pulse again (else it stays off)
-    Reaction other = nullptr;
+    bool pulseOn = false;          // enable the tool's pulse again (else it stays off)
+    Reaction<F> other = nullptr;
 };
 
+enum class By { Tag, Name };
+template <class F>
 struct ContactRow {
-    enum class By { Tag, Name };
     std::string_view self;   // this object's name
     By by;
     std::string_view other;  // the other object's tag or name
-    void (*call)(level3& level, engine::Node& self, engine::Node& other);
+    void (*call)(F& level, engine::Node& self, engine::Node& other);
 };
 
-const std::vector<PressRow>& pressTable();
-const std::vector<ReleaseRow>& releaseTable();
-const std::vector<ContactRow>& contactBeginTable();
-const std::vector<ContactRow>& contactContinueTable();
+// A family's four tables: press, release, contact begin, contact continue.
+template <class F>
+struct ToolRows {
+    std::vector<PressRow<F>> press;
+    std::vector<ReleaseRow<F>> release;
+    std::vector<ContactRow<F>> contactBegin;
+    std::vector<ContactRow<F>> contactContinue;
+};
 
-// Applying a row's columns, in column order.
-void applyHand(level3& level, engine::Node& tool, const HandIndicator& hand);
 void applyPose(engine::Node& tool, const ToolPose& pose);
+void setPulse(engine::Node& tool, bool on);
+
+template <class F>
+void applyHand(F& level, engine::Node& tool, const HandIndicator<F>& hand) {
+    if (hand.show == Show::Keep && !hand.at && !hand.turn) return;
+    engine::Node& indicator = *level.handIndi;
+    if (hand.at) indicator.setPosition(hand.at(level, tool).position() + engine::Vec3{0, hand.up, 0});
+    if (hand.turn) indicator.setRotation({0, 0, *hand.turn});
+    if (hand.show != Show::Keep) indicator.setActive(hand.show == Show::Shown);
+}
+
+// Each matching row on its own, columns in order: a press enables the row's collider, a
+// release disables it. A fault in one row is reported (as `by`'s) and the others still
+// apply.
+template <class F, class Row>
+void applyToolRows(F& level, const std::vector<Row>& rows, engine::Node& tool, const engine::Component& by) {
+    constexpr bool press = std::is_same_v<Row, PressRow<F>>;
+    for (const Row& row : rows) {
+        if (!row.match.matches(tool)) continue;
+        level.world().invoke(&by, press ? "press reaction" : "release reaction", [&] {
+            applyHand(level, tool, row.hand);
+            if (row.collider) require<engine::BoxTrigger>(row.collider(level, tool)).setEnabled(press);
+            applyPose(tool, row.tool);
+            if constexpr (!press) {
+                if (row.pulseOn) setPulse(tool, true);
+            }
+            if (row.other) row.other(level, tool);
+        });
+    }
+}
+
+// Every matching row hides the hand indicator, then calls its handler.
+template <class F>
+void applyContactRows(F& level, const std::vector<ContactRow<F>>& rows, engine::Node& self, engine::Node& other) {
+    for (const ContactRow<F>& row : rows) {
+        if (row.self != self.name()) continue;
+        if ((row.by == By::Tag ? other.tag() : other.name()) != row.other) continue;
+        level.handIndi->setActive(false);
+        row.call(level, self, other);
+    }
+}
+
+// The colliders that the tool's press and release rows switch must be box triggers.
+template <class F>
+void checkRowColliders(F& level, const ToolRows<F>& rows, engine::Node& tool, engine::SceneReport& report) {
+    auto need = [&](NodeOf<F> collider) {
+        if (!collider) return;
+        try {
+            engine::Node& target = collider(level, tool);
+            if (!target.get<engine::BoxTrigger>())
+                report.fault(target, "needs a BoxTrigger: pressing " + tool.name() + " enables it");
+        } catch (const engine::SceneFault& e) {
+            report.fault(tool, e.what());
+        }
+    };
+    for (const PressRow<F>& row : rows.press)
+        if (row.match.matches(tool)) need(row.collider);
+    for (const ReleaseRow<F>& row : rows.release)
+        if (row.match.matches(tool)) need(row.collider);
+}
+
+// What a family's rows match: "name X", "tag T" (press and release), "contact X".
+template <class F>
+std::set<std::string> rowKeys(const ToolRows<F>& rows) {
+    std::set<std::string> keys;
+    auto add = [&](const ToolMatch& m) {
+        for (std::string_view n : m.names) keys.insert("name \"" + std::string(n) + "\"");
+        if (!m.tag.empty()) keys.insert("tag \"" + std::string(m.tag) + "\"");
+    };
+    for (const auto& row : rows.press) add(row.match);
+    for (const auto& row : rows.release) add(row.match);
+    for (const auto& row : rows.contactBegin) keys.insert("contact \"" + std::string(row.self) + "\"");
+    for (const auto& row : rows.contactContinue) keys.insert("contact \"" + std::string(row.self) + "\"");
+    return keys;
+}
 
 }  // namespace game

@@ -5,7 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/inspect/fields.h"
-#include "engine/render/camera.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/pointer_router.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void EyeMovement::onUpdate() {
     if (input.pointerHeld()) {
         // The glide home would pull the eye back after this move: the finger wins.
         world().tweens().stop(glideBack_);
-        clickPosition = world().camera().screenToWorld(input.pointerScreen());
+        clickPosition = world().pointer().worldPointer();
         clickPosition.z = 0;
         eye.setPosition(engine::moveTowards(eye.position(), clickPosition, world().deltaTime()));
     } else {

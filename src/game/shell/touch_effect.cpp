@@ -3,13 +3,13 @@
 #include "engine/core/scene_fault.h"
 #include "engine/effects/particles.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/ui/pointer_router.h"
 
 namespace game {
 
 void playTouchEffect(engine::World& world, engine::Vec3& point, const engine::NodeRef& fingerEffect) {
     if (!world.input().pointerWentDown()) return;
-    point = world.camera().screenToWorld(world.input().pointerScreen());
+    point = world.pointer().worldPointer();
     point.z = 0;
     fingerEffect->setPosition(point);
     auto* particles = fingerEffect->get<engine::Particles>();

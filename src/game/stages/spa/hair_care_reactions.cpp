@@ -1,10 +1,10 @@
 #include "game/stages/spa/hair_care_reactions.h"
 
+#include "engine/physics/box_trigger.h"
 #include "game/level/effects.h"
-#include "game/level/level3.h"
 #include "game/level/require.h"
 #include "game/motion/rotate_helper.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/spa/spa_stages.h"
 
 namespace game::spa {
 
@@ -12,9 +12,9 @@ namespace {
 constexpr float kBladeOpen = -20;  // the blade's rest, open
 }
 
-engine::Node& oilLayerOf(level3& level, engine::Node&) { return *level.oilLayer; }
+engine::Node& oilLayerOf(SpaStages& level, engine::Node&) { return *level.oilLayer; }
 
-engine::Node& hairCutOf(level3& level, engine::Node&) { return *level.hairCut; }
+engine::Node& hairCutOf(SpaStages& level, engine::Node&) { return *level.hairCut; }
 
 void setHairDryer(LevelCore& level, const std::vector<engine::NodeRef>& spinners, bool shown, bool spinning) {
     for (const engine::NodeRef& ref : spinners)
@@ -37,32 +37,35 @@ void restBlade(LevelCore& level, engine::Node& scissor) {
 }
 
 // The girl closes her eyes against the warm air, and keeps them closed until it is done.
-void closeEyes(level3& level, engine::Node&) { level.eyeBlink2->setActive(true); }
+void closeEyes(SpaStages& level, engine::Node&) { level.eyeBlink2->setActive(true); }
 
-void steamerPressed(level3& level, engine::Node&) { level.steamerWorkingFun(); }
+void steamerPressed(SpaStages& level, engine::Node&) { level.steamerWorkingFun(); }
 
-void quietDryer(level3& level, engine::Node& tool) {
+void quietDryer(SpaStages& level, engine::Node& tool) {
     stopChildParticles(level, tool, 0);
     stop(level, level.dryerSound);
     level.eyeBlink2->setActive(true);
-    if (inHairSpa(level)) setHairDryer(level, level.hairDryer, false, false);
+    if (level.profile().hairSpa) setHairDryer(level, level.hairDryer, false, false);
 }
 
-void quietOil(level3& level, engine::Node& tool) {
+// The bottle pours only while held: lifted, it switches its target off as every
+// rubbing tool does, so the bar keeps what was poured while the bottle slides home.
+void quietOil(SpaStages& level, engine::Node& tool) {
+    require<engine::BoxTrigger>(*level.oilLayer).setEnabled(false);
     stopChildAnimation(level, tool, 1);
     stopChildParticles(level, tool, 0);
     stop(level, level.dropSound);
 }
 
-void steamerReleased(level3& level, engine::Node&) { level.steamerWorkingStopFun(); }
+void steamerReleased(SpaStages& level, engine::Node&) { level.steamerWorkingStopFun(); }
 
-void quietScissor(level3& level, engine::Node& tool) {
+void quietScissor(SpaStages& level, engine::Node& tool) {
     restBlade(level, tool);
     stopChildParticles(level, tool, 0);
     stop(level, level.scissorSound);
 }
 
-void quietComb(level3& level, engine::Node&) {
+void quietComb(SpaStages& level, engine::Node&) {
     stop(level, level.combSound);
     stop(level, level.hairParticle);
 }

@@ -1,8 +1,7 @@
 // What pressing and releasing the hair spa's later tools does beyond the table columns
 // (the dryer's spinning air, the bottle's drip, the blade, the steamer), and the
-// objects their rows switch. The rows themselves live in the tool tables
-// (level/press_table.cpp, level/release_table.cpp); these are the reactions and
-// targets they name.
+// objects their rows switch. The rows themselves are in spa_rows.cpp; these are the
+// reactions and targets they name.
 #pragma once
 
 #include <vector>
@@ -13,13 +12,16 @@
 
 namespace game {
 
-class level3;
+class SpaStages;
 
 namespace spa {
 
+// The shampoo bottle's size in the tray: released there, and sent home at it.
+inline constexpr float kShampooInTray = 0.35f;
+
 // The targets the rows enable and disable.
-engine::Node& oilLayerOf(level3& level, engine::Node& tool);
-engine::Node& hairCutOf(level3& level, engine::Node& tool);
+engine::Node& oilLayerOf(SpaStages& level, engine::Node& tool);
+engine::Node& hairCutOf(SpaStages& level, engine::Node& tool);
 
 // The dryer's air effects: each shown or hidden, its RotateHelper spinning or still. A
 // fault in one (unset, no RotateHelper) is reported and the others still follow.
@@ -29,14 +31,14 @@ void snipBlade(LevelCore& level, engine::Node& scissor);
 void restBlade(LevelCore& level, engine::Node& scissor);
 
 // Press reactions.
-void closeEyes(level3& level, engine::Node& tool);
-void steamerPressed(level3& level, engine::Node& tool);
+void closeEyes(SpaStages& level, engine::Node& tool);
+void steamerPressed(SpaStages& level, engine::Node& tool);
 // Release reactions.
-void quietDryer(level3& level, engine::Node& tool);
-void quietOil(level3& level, engine::Node& tool);
-void steamerReleased(level3& level, engine::Node& tool);
-void quietScissor(level3& level, engine::Node& tool);
-void quietComb(level3& level, engine::Node& tool);
+void quietDryer(SpaStages& level, engine::Node& tool);
+void quietOil(SpaStages& level, engine::Node& tool);
+void steamerReleased(SpaStages& level, engine::Node& tool);
+void quietScissor(SpaStages& level, engine::Node& tool);
+void quietComb(SpaStages& level, engine::Node& tool);
 
 }  // namespace spa
 }  // namespace game

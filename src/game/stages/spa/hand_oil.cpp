@@ -1,22 +1,23 @@
 // The massage: the player presses and holds the oil layer, which stays where it is
 // while its contact with the head collider fills the bar. The drops shrink and fade,
-// the layer shows most at the middle and then soaks in; in "level2" the damaged hair
-// heals and the layer spreads. No voice; "level1" goes on to the steamer, "level2"
-// straight to the styling table.
+// the layer shows most at the middle and then soaks in; where the profile says so the
+// damaged hair heals and the layer spreads. No voice; then the steamer, or straight
+// the styling table.
 #include "engine/core/world.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
 #include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
 
 namespace {
 constexpr float kDropShrink = 0.001f;   // per contact step, in x and y
-constexpr float kLayerSpread = 0.006f;  // per contact step, in x and y ("level2")
+constexpr float kLayerSpread = 0.006f;  // per contact step, in x and y (oilGrowth)
 }  // namespace
 
 engine::Routine SpaStages::handIndiOil() {
@@ -38,34 +39,35 @@ engine::Routine SpaStages::handIndiOil() {
 void SpaStages::oilRubWithHand() {
     MaskCounter++;
     playIfQuiet(*this, rubSound);
-    spa::fillStep(*this);
-    float v = spa::barValue(*this);
+    stage::fillStep(*this);
+    float v = stage::barValue(*this);
     for (engine::Node* drop : oilDrops->children()) {
-        spa::alphaFollow(*this, *drop, 1 - v);
+        stage::alphaFollow(*this, *drop, 1 - v);
         drop->setLocalScale(drop->localScale() - engine::Vec3{kDropShrink, kDropShrink, 0});
     }
-    const std::string& scene = world().activeScene();
-    bool level2 = scene == "level2";
-    if (level2) {
-        spa::alphaFollow(*this, *damageHair, 1 - v);
+    const SceneProfile& p = profile();
+    if (p.oilGrowth) {
+        stage::alphaFollow(*this, *damageHair, 1 - v);
         oilLayer->setLocalScale(oilLayer->localScale() + engine::Vec3{kLayerSpread, kLayerSpread, 0});
     }
-    spa::alphaFollow(*this, *oilLayer, fillValue < 0.5f ? v : 1 - v);
-    if (fillValue < spa::kFillDone) return;
+    stage::alphaFollow(*this, *oilLayer, fillValue < 0.5f ? v : 1 - v);
+    if (fillValue < stage::kFillDone) return;
 
-    require<engine::BoxTrigger>(*headCollider).setEnabled(false);
-    require<engine::BoxTrigger>(*oilLayer).setEnabled(false);
-    require<level3DragTool>(*oilLayer).isStop = true;
-    oilLayer->setActive(false);
-    spa::resetProgressBar(*this);
-    if (level2) spa::alphaFollow(*this, *damageHair, 0);
-    spa::alphaFollowChildren(*this, *oilDrops, 0);
-    playBurst(*this);
-    play(*this, completion);
-    stop(*this, rubSound);
-    spa::parkRays(*this);
-    if (scene == "level1") startStage("steamerIndi");
-    else if (level2) startStage("hairStyleWorkingCome");
+    using namespace stage;
+    // The layer is not sent home: it soaks in where it is.
+    completeStage(*this, {.sounds = {rubSound}, .next = p.afterMassage},
+                  {[&] {
+                       require<engine::BoxTrigger>(*headCollider).setEnabled(false);
+                       require<engine::BoxTrigger>(*oilLayer).setEnabled(false);
+                       require<level3DragTool>(*oilLayer).isStop = true;
+                       oilLayer->setActive(false);
+                   },
+                   kBar,
+                   [&] {
+                       if (p.oilGrowth) alphaFollow(*this, *damageHair, 0);
+                       alphaFollowChildren(*this, *oilDrops, 0);
+                   },
+                   kBurst, kChime, kQuiet, kRays});
 }
 
 }  // namespace game

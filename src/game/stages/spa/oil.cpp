@@ -3,35 +3,36 @@
 // the layer itself as the thing to press.
 #include "engine/core/world.h"
 #include "game/level/effects.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
 
 engine::Routine SpaStages::oilBlink() {
     co_await engine::wait(1.0f);
-    spa::armTool(*this, *oil);
+    stage::armTool(*this, *oil);
     MaskCounter = 0;
 }
 
 void SpaStages::oilRub() {
     if (playIfQuiet(*this, dropSound)) playChildAnimation(*this, *oil, 1);
     playChildParticles(*this, *oil, 0);
-    spa::fillStep(*this);
-    spa::alphaFollowChildren(*this, *oilDrops, spa::barValue(*this));
-    if (fillValue < spa::kFillDone) return;
+    stage::fillStep(*this);
+    stage::alphaFollowChildren(*this, *oilDrops, stage::barValue(*this));
+    if (fillValue < stage::kFillDone) return;
 
-    spa::disarmRubbingTool(*oil, *headCollider);
-    spa::sendHome(*this, *oil, true);
-    spa::resetProgressBar(*this);
-    spa::alphaFollowChildren(*this, *oilDrops, 1);
-    stopChildParticles(*this, *oil, 0);
-    stopChildAnimation(*this, *oil, 1);
-    playBurst(*this);
-    play(*this, completion);
-    stop(*this, rubSound);
-    spa::parkRays(*this);
-    startStage("handIndiOil");
+    using namespace stage;
+    engine::Node& bottle = *oil;
+    completeStage(*this, {.tool = &bottle, .disarm = Disarm::Rubbing, .collider = headCollider.get(),
+                          .sounds = {rubSound}, .next = "handIndiOil"},
+                  {kDisarm, kHome, kBar,
+                   [&] {
+                       alphaFollowChildren(*this, *oilDrops, 1);
+                       stopChildParticles(*this, bottle, 0);
+                       stopChildAnimation(*this, bottle, 1);
+                   },
+                   kBurst, kChime, kQuiet, kRays});
 }
 
 }  // namespace game

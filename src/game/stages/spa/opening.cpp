@@ -8,11 +8,9 @@ namespace game {
 
 engine::Routine SpaStages::groupCome1() {
     co_await engine::wait(0.1f);
-    const std::string& scene = world().activeScene();
-    const char* next = nullptr;
-    if (scene == "level1" || scene == "level2") {
-        next = "shampooBlink";
-    } else if (scene == "level5") {
+    const SceneProfile& p = profile();
+    if (p.firstWash.empty()) co_return;
+    if (p.handSpa) {
         engine::Tweens& tweens = world().tweens();
         table->setActive(true);
         tweens.moveLocalTo(*hand, {-5.42f, -2.35f, 0}, {.duration = 1.3f, .ease = engine::Ease::InCubic});
@@ -20,13 +18,10 @@ engine::Routine SpaStages::groupCome1() {
         // Upright in the world at once, whatever its parent's turn.
         float parentTurn = hand->parent() ? hand->parent()->rotation().z : 0;
         tweens.rotateTo(*hand, {0, 0, -parentTurn}, {.duration = 0});
-        next = "soapBlink";
-    } else {
-        co_return;
     }
     world().tweens().moveLocalTo(*group1, {0, 0, 0}, {.duration = 1.8f, .ease = engine::Ease::InCubic});
     co_await engine::wait(1.8f);
-    startStage(next);
+    startStage(std::string(p.firstWash));
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
-// The shampoo stage of "level1" and "level2": the bottle drips shampoo over the hair,
-// which foams point by point; the last point leads to the rinse.
+// The shampoo stage of the hair spa: the bottle drips shampoo over the hair, which
+// foams point by point; the last point leads to the rinse.
 #include "game/level/effects.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
+#include "game/level/tool_rows.h"
+#include "game/stages/spa/hair_care_reactions.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
@@ -9,36 +12,31 @@ namespace game {
 engine::Routine SpaStages::shampooBlink() {
     co_await engine::wait(0.1f);
     foam->child(0).setActive(true);
-    spa::armCoverageLayer(foam->child(1), false);
-    spa::armTool(*this, *shampoo);
+    stage::armCoverageLayer(foam->child(1), false);
+    stage::armTool(*this, *shampoo);
     MaskCounter = 0;
 }
 
 void SpaStages::shampooApply(engine::Node& collision) {
     engine::Node& layer = foam->child(1);
-    MaskCounter++;
     if (playIfQuiet(*this, dropSound)) eyeBlink2->setActive(true);
     playChildParticles(*this, *shampoo, 0);
     playChildAnimation(*this, *shampoo, 2);
-    play(*this, bubbles);
-    bubbles->node().setPosition(collision.position());
-    spa::markPoint(collision, true);
-    spa::growBar(*this, layer);
-    if (MaskCounter < int(layer.childCount())) return;
+    if (!stage::touchPoint(*this, collision, layer, true)) return;
 
-    spa::disarmTool(*shampoo, shampoo->child(1));
-    spa::settleLayer(layer, true, true, false);
-    spa::sendHome(*this, *shampoo, true);
-    spa::resetProgressBar(*this);
-    playBurst(*this);
-    speak(*this);
-    stop(*this, bubbles);
-    play(*this, completion);
-    stop(*this, dropSound);
-    stopChildParticles(*this, *shampoo, 0);
-    spa::parkRays(*this);
-    stopChildAnimation(*this, *shampoo, 2);
-    startStage("showerBlink2");
+    using namespace stage;
+    engine::Node& bottle = *shampoo;
+    // It rests in the tray at its release size, and goes home at that size.
+    completeStage(*this, {.tool = &bottle, .collider = &bottle.child(1), .keepScale = true, .effects = {bubbles},
+                          .sounds = {dropSound}, .next = "showerBlink2"},
+                  {kDisarm,
+                   [&] {
+                       settleLayer(layer, true, true, false);
+                       bottle.setLocalScale(uniform(spa::kShampooInTray));
+                   },
+                   kHome, kBar, kBurst, kVoice, kHush, kChime,
+                   kQuiet, [&] { stopChildParticles(*this, bottle, 0); }, kRays,
+                   [&] { stopChildAnimation(*this, bottle, 2); }});
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/tweens/tweens.h"
 #include "game/level/effects.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
@@ -15,40 +16,36 @@ engine::Routine SpaStages::showerBlink2() {
         co_await engine::wait(0.8f);
     }
     co_await engine::wait(1.0f);
-    spa::enableTool(*shower2);
-    spa::armCoverageLayer(foam->child(1), true);
-    spa::placeRays(*this, spa::parentOf(*shower2));
+    stage::enableTool(*shower2);
+    stage::armCoverageLayer(foam->child(1), true);
+    stage::placeRays(*this, stage::parentOf(*shower2));
     MaskCounter = 0;
 }
 
 void SpaStages::showerApply2(engine::Node& collision) {
     engine::Node& layer = foam->child(1);
-    MaskCounter++;
     playIfQuiet(*this, showerSound);
     playChildParticles(*this, *shower2, 1);
-    play(*this, bubbles);
-    bubbles->node().setPosition(collision.position());
-    spa::markPoint(collision, false);
-    spa::growBar(*this, layer);
-    spa::alphaFollow(*this, *waterDrops, spa::barValue(*this));
-    if (MaskCounter < int(layer.childCount()) - 1) return;
+    bool done = stage::touchPoint(*this, collision, layer, false, 1);
+    stage::alphaFollow(*this, *waterDrops, stage::barValue(*this));
+    if (!done) return;
 
-    spa::disarmTool(*shower2, shower2->child(0));
-    spa::settleLayer(layer, false, false, false);
-    spa::alphaFollow(*this, *waterDrops, 1);
-    spa::sendHome(*this, *shower2, true);
-    foam->child(0).setActive(false);
-    stopChildParticles(*this, *shower2, 1);
-    spa::resetProgressBar(*this);
-    playBurst(*this);
-    speak(*this);
-    stop(*this, bubbles);
-    play(*this, completion);
-    stop(*this, showerSound);
-    eyeBlink2->setActive(false);
-    spa::parkRays(*this);
-    if (spa::inHairSpa(*this) && isMaskTurn) startStage("dryerBlink");
-    else startStage("towelBlink");
+    using namespace stage;
+    engine::Node& shower = *shower2;
+    const SceneProfile& p = profile();
+    completeStage(*this, {.tool = &shower, .collider = &shower.child(0), .effects = {bubbles}, .sounds = {showerSound},
+                          .next = isMaskTurn ? p.afterSecondRinse : p.afterFirstRinse},
+                  {kDisarm,
+                   [&] {
+                       settleLayer(layer, false, false, false);
+                       alphaFollow(*this, *waterDrops, 1);
+                   },
+                   kHome,
+                   [&] {
+                       foam->child(0).setActive(false);
+                       stopChildParticles(*this, shower, 1);
+                   },
+                   kBar, kBurst, kVoice, kHush, kChime, kQuiet, [&] { eyeBlink2->setActive(false); }, kRays});
 }
 
 }  // namespace game

@@ -9,23 +9,17 @@
 #include "engine/physics/circle_trigger.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
-#include "game/stages/spa/common_steps.h"
-#include "game/stages/spa/stage_checks.h"
+#include "game/stages/common/tool_checks.h"
 
 namespace game {
 
 void SpaStages::partFields(engine::FieldVisitor& v) {
     // The hair spa opens with the shampoo (and keeps the dormant sponge beside it), the
     // hand spa with the soap on the table; both share the rest of the washing set.
-    const std::string& scene = world().activeScene();
-    bool hair = spa::inHairSpa(*this);
-    bool hands = scene == "level5";
-    bool washing = hair || hands;
-    fieldWhere(v, washing, "group1", group1);
-    fieldWhere(v, hands, "hand", hand);
-    fieldWhere(v, washing, "table", table);
-    fieldWhere(v, washing, "foam", foam);
-    fieldWhere(v, washing, "foam2", foam2);
+    const SceneProfile& p = profile();
+    bool hair = p.hairSpa;
+    bool hands = p.handSpa;
+    bool washing = p.washing;
     v.optional("maskFoam", maskFoam);
     fieldWhere(v, hair, "shampoo", shampoo);
     fieldWhere(v, hands, "soap", soap);
@@ -35,12 +29,22 @@ void SpaStages::partFields(engine::FieldVisitor& v) {
     fieldWhere(v, washing, "towel", towel);
     fieldWhere(v, hair, "shampooDrops", shampooDrops);
     fieldWhere(v, hair, "dust", dust);
-    fieldWhere(v, washing, "waterDrops", waterDrops);
-    fieldWhere(v, washing, "bubbles", bubbles);
     fieldWhere(v, hair, "dropSound", dropSound);
     fieldWhere(v, washing, "showerSound", showerSound);
     v("isMaskTurn", isMaskTurn);
+    v("isSteamerWorking", isSteamerWorking);
     hairCareFields(v);
+}
+
+// The steamer fills the bar while it is held; the first frame above the mark completes
+// it, and steamerDone clears the flag so it starts once.
+void SpaStages::partUpdate() {
+    if (statusSlider->value() > kSteamerDone) {
+        if (isSteamerWorking) startStage("steamerDone");
+    } else if (isSteamerWorking) {
+        statusSlider->node().setActive(true);
+        statusSlider->setValue(statusSlider->value() + kSteamerStep);
+    }
 }
 
 void SpaStages::partRoutines(engine::RoutineTable& t) {
@@ -85,10 +89,9 @@ void checkFoamLayer(engine::SceneReport& r, const engine::NodeRef& ref, const ch
 }  // namespace
 
 void SpaStages::partCheck(engine::SceneReport& r) {
-    const std::string& scene = world().activeScene();
-    if (scene != "level1" && scene != "level2" && scene != "level5") return;
+    if (!profile().washing) return;
 
-    using spa::checkTool;
+    using stage::checkTool;
     checkTool(r, shampoo, {"shampoo", "shampoo", 1, "shampooCollider", {0}, {2}});
     checkTool(r, soap, {"soap", "soap", 0, "soapCollider", {}, {}});
     checkTool(r, sponge, {"sponge", "sponge", 0, "spongeCollider", {}, {}});
@@ -106,9 +109,9 @@ void SpaStages::partCheck(engine::SceneReport& r) {
     }
     checkFoamLayer(r, foam, "foam");
     checkFoamLayer(r, foam2, "foam2");
-    spa::checkSprites(r, waterDrops, "waterDrops", false);
-    spa::checkSprites(r, shampooDrops, "shampooDrops", true);
-    spa::checkSprites(r, dust, "dust", true);
+    stage::checkSprites(r, waterDrops, "waterDrops", false);
+    stage::checkSprites(r, shampooDrops, "shampooDrops", true);
+    stage::checkSprites(r, dust, "dust", true);
     hairCareCheck(r);
 }
 

@@ -1,9 +1,9 @@
 // The spa stages of the level controller: the spa opening `groupCome1` and the
-// shampoo, soap, sponge, foam-brush, rinse and towel stages that open "level1",
-// "level2" and "level5"; then, in the hair spa, the dryer, scissors, comb, oil, hand-oil
-// and steamer stages and the opening of the styling area. One part of `level3` (see
-// level/level3.h); each stage family lives in its own file beside this header, and
-// their shared steps in common_steps.h.
+// shampoo, soap, sponge, foam-brush, rinse and towel stages that open the hair spa and
+// the hand spa; then, in the hair spa, the dryer, scissors, comb, oil, hand-oil and
+// steamer stages and the opening of the styling area. One part of `level3` (see
+// stages/level3.h); each stage lives in its own file beside this header, its tool rows
+// in spa_rows.cpp, and the steps every family shares in stages/common/.
 #pragma once
 
 #include <vector>
@@ -13,22 +13,19 @@
 #include "engine/core/ref.h"
 #include "engine/effects/particles.h"
 #include "game/level/level_core.h"
+#include "game/level/tool_rows.h"
 
 namespace game {
 
 class SpaStages : public virtual LevelCore {
 public:
-    engine::NodeRef group1;        // the tool tray; slides to bring a stage's tools into view
-    engine::NodeRef hand;          // the girl's hand ("level5")
-    engine::NodeRef table;         // the hand's table ("level5"); the styling table, child 0 its first page (hair spa)
-    engine::NodeRef foam;          // current foam layer: child 0 picture, child 1 coverage points
-    engine::NodeRef foam2;         // the foam brush's layer, laid out as `foam`
+    // The tray, table, hand, foam layers, water drops, bubbles, styling table and hair,
+    // and the comb's sound are the core's shared fields: the nail and styling stages
+    // reach them too.
     engine::NodeRef maskFoam;      // state: child 1 of foam2 while the foam brush works
     engine::NodeRef shampoo, soap, sponge, brushM, shower2, towel;
     engine::NodeRef shampooDrops;  // children: drops the sponge fades out
     engine::NodeRef dust;          // children: dirt the sponge clears
-    engine::NodeRef waterDrops;    // the rinse fades it in, the towel fades it out
-    engine::Ref<engine::Particles> bubbles;  // played at each touched coverage point
     engine::Ref<engine::Sound> dropSound;    // the shampoo's drops
     engine::Ref<engine::Sound> showerSound;  // the rinse's water
     bool isMaskTurn = false;       // state: set by the foam brush; the rinse and towel after it lead on
@@ -39,7 +36,7 @@ public:
     std::vector<engine::NodeRef> hairDryer;  // shown and spun (RotateHelper) while the dryer blows
     std::vector<engine::NodeRef> hairComb;   // sprites the comb fades out
     engine::Ref<engine::Particles> hairParticle;  // played while combing
-    engine::Ref<engine::Sound> dryerSound, scissorSound, combSound;
+    engine::Ref<engine::Sound> dryerSound, scissorSound;
 
     // Oil, steam and the styling opening (hair spa).
     engine::NodeRef oil;           // the oil bottle
@@ -49,10 +46,14 @@ public:
     engine::NodeRef steamer;       // "steamer": held over the head, fills the bar by frames ("level1")
     engine::Ref<engine::Sound> steamerSound;
     engine::Ref<engine::Particles> steamerParticle;
+    bool isSteamerWorking = false;   // state: the steamer is held on the girl
     engine::NodeRef bgSpa, hairSpa;  // the spa background and hair, hidden when styling opens
-    engine::NodeRef tableF;        // children 0 and 1: the styling table's page arrows
-    engine::NodeRef lowerStyle;    // the styling area's hair picture
-    engine::NodeRef styleGrid, pos;  // the dormant style-grid opening: the grid and where it rests
+    engine::NodeRef styleGrid;       // the dormant style-grid opening's grid; it rests at `pos`
+
+    // The steamer fills the bar by holding, one fixed step per frame (not scaled by
+    // frame time); above the mark it completes.
+    static constexpr float kSteamerDone = 0.97f;
+    static constexpr float kSteamerStep = 0.002f;
 
     engine::Routine groupCome1();
     engine::Routine shampooBlink();
@@ -85,10 +86,14 @@ public:
     engine::Routine hairStyleWorkingCome();
     engine::Routine styleGridCome();
 
+    // The spa's rows of the press, release and contact tables, in the tables' order.
+    static const ToolRows<SpaStages>& toolRows();
+
 protected:
     void partFields(engine::FieldVisitor& v);
     void partRoutines(engine::RoutineTable& t);
     void partCheck(engine::SceneReport& report);
+    void partUpdate();
 
 private:
     void hairCareFields(engine::FieldVisitor& v);

@@ -1,7 +1,8 @@
 // The sponge stage: foams like the soap and wipes the shampoo drops and the dirt away
 // as the bar fills. No chain prompts it; it is started by its name (see spa_stages.h).
 #include "game/level/effects.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
@@ -9,35 +10,30 @@ namespace game {
 engine::Routine SpaStages::spongeBlink() {
     co_await engine::wait(0.1f);
     foam->child(0).setActive(true);
-    spa::armCoverageLayer(foam->child(1), false);
-    spa::enableTool(*sponge);
-    spa::placeRays(*this, spa::parentOf(*shampoo));
+    stage::armCoverageLayer(foam->child(1), false);
+    stage::enableTool(*sponge);
+    stage::placeRays(*this, stage::parentOf(*shampoo));
     MaskCounter = 0;
 }
 
 void SpaStages::spongeRub(engine::Node& collision) {
     engine::Node& layer = foam->child(1);
-    MaskCounter++;
     playIfQuiet(*this, rubSound);
-    play(*this, bubbles);
-    bubbles->node().setPosition(collision.position());
-    spa::markPoint(collision, true);
-    spa::growBar(*this, layer);
-    spa::alphaFollowChildren(*this, *shampooDrops, 1 - spa::barValue(*this));
-    if (MaskCounter < int(layer.childCount())) return;
+    bool done = stage::touchPoint(*this, collision, layer, true);
+    stage::alphaFollowChildren(*this, *shampooDrops, 1 - stage::barValue(*this));
+    if (!done) return;
 
-    spa::disarmTool(*sponge, sponge->child(0));
-    spa::settleLayer(layer, true, true, false);
-    spa::alphaFollowChildren(*this, *dust, 0);
-    spa::alphaFollowChildren(*this, *shampooDrops, 0);
-    spa::sendHome(*this, *sponge, false);
-    spa::resetProgressBar(*this);
-    playBurst(*this);
-    speak(*this);
-    stop(*this, bubbles);
-    play(*this, completion);
-    stop(*this, rubSound);
-    startStage("showerBlink2");
+    using namespace stage;
+    // It rests in the tray at its own size, and leaves the highlight where it is.
+    completeStage(*this, {.tool = sponge.get(), .collider = &sponge->child(0), .keepScale = true, .effects = {bubbles},
+                          .sounds = {rubSound}, .next = "showerBlink2"},
+                  {kDisarm,
+                   [&] {
+                       settleLayer(layer, true, true, false);
+                       alphaFollowChildren(*this, *dust, 0);
+                       alphaFollowChildren(*this, *shampooDrops, 0);
+                   },
+                   kHome, kBar, kBurst, kVoice, kHush, kChime, kQuiet});
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The steamer of "level1": it comes down over the girl's head and steams while the
-// player holds it. The bar grows by a fixed step per frame in the controller's own
-// frame step while `isSteamerWorking` is set; letting go pauses the bar and the shake,
+// The steamer: it comes down over the girl's head and steams while the player holds
+// it. The bar grows by a fixed step per frame in the spa's frame step
+// (SpaStages::partUpdate) while `isSteamerWorking` is set; letting go pauses the bar and the shake,
 // and the first frame above the mark starts steamerDone, which sends the steamer up
 // and opens the styling table. No voice.
 #include "engine/core/world.h"
@@ -9,6 +9,7 @@
 #include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
+#include "game/stages/common/stage_end.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
@@ -50,16 +51,14 @@ engine::Routine SpaStages::steamerDone() {
     // First, before anything can fault or wait: the frame step starts this only once.
     isSteamerWorking = false;
     engine::Tweens& tweens = world().tweens();
-    tweens.stop(*steamer);
-    statusSlider->setValue(0);
-    statusSlider->node().setActive(false);
-    require<engine::BoxTrigger>(*steamer).setEnabled(false);
-    require<level3DragTool>(*steamer).isStop = true;
-    playBurst(*this);
-    play(*this, completion);
-    handIndi->setActive(false);
-    stop(*this, steamerSound);
-    stop(*this, steamerParticle);
+    using namespace stage;
+    completeStage(*this, {.effects = {steamerParticle}, .sounds = {steamerSound}},
+                  {[&] { tweens.stop(*steamer); }, kBar,
+                   [&] {
+                       require<engine::BoxTrigger>(*steamer).setEnabled(false);
+                       require<level3DragTool>(*steamer).isStop = true;
+                   },
+                   kBurst, kChime, [&] { handIndi->setActive(false); }, kQuiet, kHush});
     tweens.moveLocalTo(*steamer, kAbove, {.duration = 0.4f, .ease = engine::Ease::InCubic});
     co_await engine::wait(1.5f);
     startStage("hairStyleWorkingCome");

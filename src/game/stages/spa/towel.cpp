@@ -5,38 +5,36 @@
 #include "engine/render/sprite.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_end.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/spa/spa_stages.h"
 
 namespace game {
 
 engine::Routine SpaStages::towelBlink() {
     co_await engine::wait(1.0f);
-    spa::armTool(*this, *towel);
+    stage::armTool(*this, *towel);
 }
 
 void SpaStages::towelRub() {
     MaskCounter++;
     playIfQuiet(*this, rubSound);
-    spa::fillStep(*this);
-    spa::alphaFollow(*this, *waterDrops, 1 - spa::barValue(*this));
-    if (fillValue < spa::kFillDone) return;
+    stage::fillStep(*this);
+    stage::alphaFollow(*this, *waterDrops, 1 - stage::barValue(*this));
+    if (fillValue < stage::kFillDone) return;
 
-    spa::disarmRubbingTool(*towel, *headCollider);
-    spa::alphaFollow(*this, *waterDrops, 0);
-    require<engine::Sprite>(*towel).setEnabled(true);
-    require<engine::Sprite>(towel->child(0)).setEnabled(false);
-    spa::sendHome(*this, *towel, true);
-    spa::resetProgressBar(*this);
-    playBurst(*this);
-    speak(*this);
-    play(*this, completion);
-    stop(*this, rubSound);
-    eyeBlink2->setActive(false);
-    spa::parkRays(*this);
-    const std::string& scene = world().activeScene();
-    if (spa::inHairSpa(*this) || (scene == "level5" && !isMaskTurn)) startStage("brushMBlink");
-    else if (scene == "level5") startStage("nailCuttingWorking");
+    using namespace stage;
+    engine::Node& t = *towel;
+    const SceneProfile& p = profile();
+    completeStage(*this, {.tool = &t, .disarm = Disarm::Rubbing, .collider = headCollider.get(), .sounds = {rubSound},
+                          .next = isMaskTurn ? p.afterSecondTowel : p.afterFirstTowel},
+                  {kDisarm,
+                   [&] {
+                       alphaFollow(*this, *waterDrops, 0);
+                       require<engine::Sprite>(t).setEnabled(true);
+                       require<engine::Sprite>(t.child(0)).setEnabled(false);
+                   },
+                   kHome, kBar, kBurst, kVoice, kChime, kQuiet, [&] { eyeBlink2->setActive(false); }, kRays});
 }
 
 }  // namespace game

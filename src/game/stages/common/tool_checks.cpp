@@ -1,4 +1,4 @@
-#include "game/stages/spa/stage_checks.h"
+#include "game/stages/common/tool_checks.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "game/motion/rotate_helper.h"
 #include "game/motion/scale_helper2.h"
 
-namespace game::spa {
+namespace game::stage {
 
 void checkTool(engine::SceneReport& r, const engine::NodeRef& ref, const ToolNeeds& needs) {
     engine::Node* tool = ref.get();
@@ -60,4 +60,20 @@ void checkName(engine::SceneReport& r, const engine::NodeRef& ref, const char* f
         r.fault(*n, std::string("level3.") + field + " must be named \"" + name + "\"");
 }
 
-}  // namespace game::spa
+void checkPressable(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, const char* name) {
+    engine::Node* n = ref.get();
+    if (!n) return;
+    checkName(r, ref, field, name);
+    if (!n->get<engine::BoxTrigger>())
+        r.fault(*n, std::string("level3.") + field + " needs a BoxTrigger (pressed by the player)");
+    if (!n->get<level3DragTool>()) r.fault(*n, std::string("level3.") + field + " needs a level3DragTool");
+}
+
+void needChildren(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, size_t count,
+                  const char* why) {
+    engine::Node* n = ref.get();
+    if (n && n->childCount() < count)
+        r.fault(*n, std::string("level3.") + field + " needs " + std::to_string(count) + " children (" + why + ")");
+}
+
+}  // namespace game::stage

@@ -1,6 +1,7 @@
 // The level controller: one script for every level scene. The game sees one class,
-// `level3`; in the tree it is the core (level_core.h) plus one part per stage family
-// (stages/spa/, and the nail and styling families as they arrive), listed below.
+// `level3`; in the tree it is the core (level/level_core.h) plus one part per stage
+// family, listed here. Adding a family is its folder under stages/ and its name in
+// this list.
 #pragma once
 
 #include "game/level/level_parts.h"

@@ -1,6 +1,7 @@
-// Scene checks the spa stages share: what a tool must carry for the tool tables and the
-// contact dispatch to reach it, and the pictures a stage fades. Each check reports what
-// is missing and leaves unset fields to the generic "fields set" check.
+// Scene checks every stage family shares: what a tool must carry for the tool rows and
+// the contact dispatch to reach it, a pressable marker, the pictures a stage fades and
+// the children a layout needs. Each check reports what is missing and leaves unset
+// fields to the generic "fields set" check.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/inspect/scene_report.h"
 
-namespace game::spa {
+namespace game::stage {
 
 // What one tool must carry: its name (the tool tables match by name), its grab area on
 // a body, the tool component, its pulse, its contact collider on a child (none for
@@ -32,4 +33,12 @@ void checkSprites(engine::SceneReport& r, const engine::NodeRef& ref, const char
 // The object must be named `name`: the tool tables and the contact dispatch find it so.
 void checkName(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, const char* name);
 
-}  // namespace game::spa
+// A pressable object that is not a tray tool: named as the rows expect, with its grab
+// area and the tool component, and no pulse of its own to need.
+void checkPressable(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, const char* name);
+
+// The object needs at least `count` children; `why` says what they are.
+void needChildren(engine::SceneReport& r, const engine::NodeRef& ref, const char* field, size_t count,
+                  const char* why);
+
+}  // namespace game::stage

@@ -1,21 +1,20 @@
-// The steps every spa stage is made of, named once: arming a tool and a coverage
-// layer, growing and resetting the progress bar, fading a picture with the bar, sending
-// a tool home and parking the highlight. The drying, oil, steam and face-care stages
-// use them under the same names.
+// The steps every stage is made of, named once for every family: arming a tool and a
+// coverage layer, touching a coverage point, growing and resetting the progress bar,
+// fading a picture with the bar, disarming a tool, sending it home and parking the
+// highlight. A stage's completion is stage_end.h.
 #pragma once
 
 #include "engine/core/node.h"
 #include "game/level/level_core.h"
 
-namespace game::spa {
+namespace game::stage {
 
-// The factor a rubbing stage's fill moves toward 1 by, per contact step.
+// The factor a rubbing stage's fill moves toward 1 by, per contact step (some stages
+// use kFastFill).
 inline constexpr float kFillFactor = 0.009f;
+inline constexpr float kFastFill = 0.014f;
 // A fill stage is complete once the fill reaches this.
 inline constexpr float kFillDone = 0.9f;
-
-// The hair spa's scenes, whose chains go on from the second rinse to the styling table.
-bool inHairSpa(const LevelCore& level);
 
 // The object's parent; a root has none, which is a fault of the scene.
 engine::Node& parentOf(const engine::Node& node);
@@ -39,6 +38,11 @@ void settleLayer(engine::Node& layer, bool active, bool masksOn, bool collidersO
 
 // Shows the progress bar and adds 1/N to it, N being the layer's point count.
 void growBar(LevelCore& level, const engine::Node& layer);
+// A tool touched coverage point `point` of `layer`: `MaskCounter` counts it, `bubbles`
+// plays there (a missing effect is one fault line, and the touch still counts), the
+// point is marked (mask as given) and the bar grows by 1/N. True once the counter
+// reaches N - `early` (the rinse completes one point early).
+bool touchPoint(LevelCore& level, engine::Node& point, const engine::Node& layer, bool maskOn, int early = 0);
 // Fill step: shows the bar and moves fillValue toward 1 by `factor`; the bar shows it.
 void fillStep(LevelCore& level, float factor = kFillFactor);
 float barValue(LevelCore& level);
@@ -58,4 +62,4 @@ void disarmRubbingTool(engine::Node& tool, engine::Node& target);
 // Send T home: scale (1, 1, 1) when asked, then 0.4 s easeInCubic to local (0, 0, 0).
 void sendHome(LevelCore& level, engine::Node& tool, bool resetScale);
 
-}  // namespace game::spa
+}  // namespace game::stage

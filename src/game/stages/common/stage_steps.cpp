@@ -1,4 +1,4 @@
-#include "game/stages/spa/common_steps.h"
+#include "game/stages/common/stage_steps.h"
 
 #include <vector>
 
@@ -10,15 +10,11 @@
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "game/level/drag_tool.h"
+#include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/motion/scale_helper2.h"
 
-namespace game::spa {
-
-bool inHairSpa(const LevelCore& level) {
-    const std::string& scene = level.world().activeScene();
-    return scene == "level1" || scene == "level2";
-}
+namespace game::stage {
 
 engine::Node& parentOf(const engine::Node& node) {
     if (!node.parent()) throw engine::SceneFault(node.path() + " has no parent");
@@ -69,6 +65,17 @@ void growBar(LevelCore& level, const engine::Node& layer) {
     bar.setValue(bar.value() + 1.0f / float(layer.childCount()));
 }
 
+bool touchPoint(LevelCore& level, engine::Node& point, const engine::Node& layer, bool maskOn, int early) {
+    level.MaskCounter++;
+    cosmetic(level, "bubbles", [&] {
+        level.bubbles->play();
+        level.bubbles->node().setPosition(point.position());
+    });
+    markPoint(point, maskOn);
+    growBar(level, layer);
+    return level.MaskCounter >= int(layer.childCount()) - early;
+}
+
 void fillStep(LevelCore& level, float factor) {
     engine::Slider& bar = *level.statusSlider;
     bar.node().setActive(true);
@@ -114,4 +121,4 @@ void sendHome(LevelCore& level, engine::Node& tool, bool resetScale) {
     level.world().tweens().moveLocalTo(tool, {0, 0, 0}, {.duration = 0.4f, .ease = engine::Ease::InCubic});
 }
 
-}  // namespace game::spa
+}  // namespace game::stage
