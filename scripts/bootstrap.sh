@@ -3,9 +3,10 @@
 #   scripts/bootstrap.sh deps    install every Debian package the project needs
 #   scripts/bootstrap.sh build   deps, then configure and build (release)
 #   scripts/bootstrap.sh run     build, then play (a window, or the headless demo without a display)
-#   scripts/bootstrap.sh test    build, then run the whole test suite
+#   scripts/bootstrap.sh test    build, then the whole suite; then asan, tsan and fuzz below
 #   scripts/bootstrap.sh asan    deps, then build and test under AddressSanitizer + UBSan
 #   scripts/bootstrap.sh tsan    deps, then the ad network's threading tests under ThreadSanitizer
+#   scripts/bootstrap.sh fuzz    deps, then a short libFuzzer run of each reader (clang)
 #   scripts/bootstrap.sh web     deps, then build the browser build into build/web/dist
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   librsvg2-bin fonts-sil-andika fonts-dejavu-core
   sox espeak-ng
   libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
@@ -55,14 +56,23 @@ build() {
   cmake --build "build/$preset" -j "$(nproc)"
 }
 
+# The suite again under ASan+UBSan; the browser test runs no sanitised code.
+asan_suite() { build asan; ctest --preset asan -j "$(nproc)" -LE web; }
+tsan_ads() {
+  cmake --preset tsan >/dev/null
+  cmake --build build/tsan -j "$(nproc)" --target test_game
+  build/tsan/tests/test_game --gtest_filter='Ads*'
+}
+fuzz_short() { build fuzz; ctest --preset fuzz -j "$(nproc)"; }
+
 case "${1:-build}" in
   deps) deps ;;
   build) deps; build release ;;
   run) deps; build release; shift; exec build/release/salon "$@" ;;
-  test) deps; build release; ctest --preset release -j "$(nproc)" ;;
-  asan) deps; build asan; ctest --preset asan -j "$(nproc)" -LE web ;;  # the browser test runs no sanitised code
-  tsan) deps; cmake --preset tsan >/dev/null; cmake --build build/tsan -j "$(nproc)" --target test_game
-        build/tsan/tests/test_game --gtest_filter='Ads*' ;;
+  test) deps; build release; ctest --preset release -j "$(nproc)"; asan_suite; tsan_ads; fuzz_short ;;
+  asan) deps; asan_suite ;;
+  tsan) deps; tsan_ads ;;
+  fuzz) deps; fuzz_short ;;
   web) deps; web/build.sh ;;
-  *) echo "usage: $0 deps|build|run|test|asan|tsan|web" >&2; exit 2 ;;
+  *) echo "usage: $0 deps|build|run|test|asan|tsan|fuzz|web" >&2; exit 2 ;;
 esac

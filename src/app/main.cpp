@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         case app::Mode::Automation: return app::runAutomation(game);
         case app::Mode::Autoplay: return app::runAutoplay(game);
         case app::Mode::CheckScenes: return app::runCheckScenes(game);
+        case app::Mode::Monkey: return app::runMonkey(game);
     }
     return 2;
 }

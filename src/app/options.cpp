@@ -9,12 +9,16 @@ ParseResult parseOptions(int argc, char** argv) {
     CLI::App cli{"Sparkle Salon: a beauty-salon game for children."};
     cli.set_version_flag("--version", std::string("salon ") + SALON_VERSION);
     Options o;
-    bool headless = false, automation = false, check = false;
+    bool headless = false, automation = false, check = false, monkey = false;
     std::string autoplay;
     cli.add_flag("--headless", headless, "Run without a window: load a scene, step it, exit");
     cli.add_flag("--automation", automation, "JSON-lines remote control on stdin/stdout");
     cli.add_option("--autoplay", autoplay, "A bot plays SCENE through pointer input");
     cli.add_flag("--check-scenes", check, "Build every scene (or the NAMEs given) and check it");
+    cli.add_flag("--monkey", monkey, "Seeded random input over every scene (or --scene), stopping on what goes wrong");
+    cli.add_option("--events", o.events, "Monkey: events in the whole run")->check(CLI::Range(1LL, 1000000000LL));
+    cli.add_option("--max-frame-ms", o.maxFrameMs, "Monkey: stop on a frame slower than this")->check(CLI::NonNegativeNumber);
+    cli.add_option("--allow-faults", o.allowedFaults, "Monkey: file of expected scene-fault texts (default: the repo's list)");
     cli.add_option("--scene", o.scene, "The scene to start in");
     cli.add_option("--data-dir", o.dataDir, "Where preferences are kept");
     cli.add_option("--settings", o.settingsFile, "A settings file (JSON)");
@@ -32,6 +36,7 @@ ParseResult parseOptions(int argc, char** argv) {
         return {std::nullopt, cli.exit(e)};
     }
     if (automation) o.mode = Mode::Automation;
+    else if (monkey) o.mode = Mode::Monkey;
     else if (!autoplay.empty()) { o.mode = Mode::Autoplay; o.names.insert(o.names.begin(), autoplay); }
     else if (check) o.mode = Mode::CheckScenes;
     else if (headless) o.mode = Mode::Headless;

@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class Mode { Play, Headless, Automation, Autoplay, CheckScenes };
+enum class Mode { Play, Headless, Automation, Autoplay, CheckScenes, Monkey };
 
 struct Options {
     Mode mode = Mode::Play;
@@ -22,6 +22,9 @@ struct Options {
     std::string screenshot;       // headless: write the last frame here
     std::string shotsDir;         // autoplay: screenshots per step
     std::vector<std::string> names;  // --check-scenes NAME…, --autoplay SCENE
+    long long events = 100000;    // monkey: events over all its scenes
+    double maxFrameMs = 0;        // monkey: stop on a slower frame (0: never)
+    std::string allowedFaults;    // monkey: the allow-list file of expected scene faults
 };
 
 // Parses argv; prints help/version/errors itself and returns the exit status to use

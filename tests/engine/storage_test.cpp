@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -213,7 +214,7 @@ TEST(Preferences, ValuesSurviveANewPreferencesOnTheSameDirectory) {
     EXPECT_TRUE(warnings(log).empty());
 }
 
-TEST(Preferences, ABrokenFileIsOneWarningAndTheNextWriteReplacesItWhole) {
+TEST(Preferences, ABrokenFileIsOneWarningAndIsKeptAsideBeforeTheNextWriteReplacesIt) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -247,34 +248,110 @@ TEST(Preferences, ABrokenFileIsOneWarningAndTheNextWriteReplacesItWhole) {
         IntMap expected = c.kept;
         expected["fresh"] = 5;
         EXPECT_EQ(intsIn(tmp / "prefs.json"), expected);
+        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt"), c.bytes) << "the broken file, kept as it was";
+        prefs.setInt("fresh", 6);
+        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt"), c.bytes) << "kept once, not overwritten by later saves";
         EXPECT_EQ(warnings(log).size(), 1u);
     }
 }
 
-// A directory where the file should be cannot be read nor replaced (and is never
-// deleted: it is not ours). Values live on in memory; the failure is reported once, and
-// the value is written as soon as the way is clear again.
-TEST(Preferences, ADirectoryInTheWayIsReportedAndTheValuesStayInMemory) {
+// A file that is there but cannot be read may hold every level the child unlocked, so
+// the game never replaces it: it runs on defaults, says so once and writes nothing.
+// Both ways of failing hold when the tests run as root.
+TEST(Preferences, AnUnreadableFileIsNeverOverwritten) {
+    // A storage whose reads fail though the blob is there; it counts what is written.
+    struct UnreadableStorage : MemoryStorage {
+        std::optional<std::string> read(const std::string&) override { return std::nullopt; }
+        bool exists(const std::string&) override { return true; }
+        bool write(const std::string& name, const std::string& bytes) override {
+            ++(*writes);
+            return MemoryStorage::write(name, bytes);
+        }
+        int* writes;
+    };
+    int writes = 0;
+    auto stub = std::make_unique<UnreadableStorage>();
+    stub->writes = &writes;
+    QuietLog log;
+    Preferences prefs;
+    prefs.useStorage(std::move(stub), log);
+    prefs.setInt("level2", 1);
+    prefs.setInt("level3", 1);
+    EXPECT_EQ(prefs.getInt("level2"), 1) << "the run goes on with the values in memory";
+    EXPECT_EQ(writes, 0);
+    ASSERT_EQ(warnings(log).size(), 1u);
+    EXPECT_NE(warnings(log)[0].find("saves nothing"), std::string::npos) << warnings(log)[0];
+
     TempDir tmp;
     fs::create_directory(tmp / "prefs.json");
+    writeFile(tmp / "prefs.json/inside", "a child's file");
+    QuietLog dirLog;
+    Preferences blocked;
+    blocked.useStorage(directoryOf(tmp), dirLog);
+    blocked.setInt("level1", 1);
+    EXPECT_TRUE(fs::is_directory(tmp / "prefs.json"));
+    EXPECT_EQ(entries(tmp.path()), std::set<std::string>{"prefs.json"}) << "no temporary, no copy";
+    EXPECT_EQ(warnings(dirLog).size(), 1u);
+}
+
+// A FIFO under the file's name would block a plain open for ever, in every mode.
+TEST(Preferences, AFifoInThePlaceOfAFileIsUnreadableNotAHang) {
+    TempDir tmp;
+    ASSERT_EQ(::mkfifo((tmp / "prefs.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((tmp / "settings.json").c_str(), 0600), 0);
     QuietLog log;
     Preferences prefs;
     prefs.useStorage(directoryOf(tmp), log);
+    Settings settings(log);
+    DirectoryStorage storage(tmp.path());
+    settings.load(storage);
+    settings.loadFile(tmp / "settings.json");
     EXPECT_TRUE(prefs.all().empty());
-    ASSERT_EQ(warnings(log).size(), 1u);
-    EXPECT_NE(warnings(log)[0].find("cannot be read"), std::string::npos);
+    EXPECT_EQ(settings.getString("app.packageId"), "com.sparklesalon.game");
+    EXPECT_EQ(warnings(log).size(), 3u);
+}
+
+// What a killed write leaves (a hidden temporary beside the file) is removed at start;
+// files that only look similar are not.
+TEST(Preferences, TemporariesOfWritesCutShortAreClearedAtStart) {
+    TempDir tmp;
+    writeFile(tmp / "prefs.json", R"({"level2": 1})");
+    for (const char* name : {".prefs.json.a1B2c3", ".prefs.json.ZZZZZZ", ".album-3.png.x9y8z7"}) writeFile(tmp / name, "{\"lev");
+    const std::set<std::string> others = {".prefs.json.abc", "prefs.json.a1B2c3", ".prefs.json.a1B2c3x", ".hidden", "notes.txt"};
+    for (const std::string& name : others) writeFile(tmp / name, "keep");
+    QuietLog log;
+    Preferences prefs;
+    prefs.useStorage(directoryOf(tmp), log);
+    EXPECT_EQ(prefs.getInt("level2"), 1);
+    std::set<std::string> expected = others;
+    expected.insert("prefs.json");
+    EXPECT_EQ(entries(tmp.path()), expected);
+    EXPECT_TRUE(log.contains("removed 3 temporary file(s)"));
+}
+
+// A folder that cannot be written (here: its place is taken by a file) keeps the values
+// in memory; the failure is reported once, and the values are written as soon as the
+// way is clear again.
+TEST(Preferences, AFailedWriteIsReportedOnceAndTheValuesStayInMemory) {
+    TempDir tmp;
+    writeFile(tmp / "data", "in the way");
+    QuietLog log;
+    Preferences prefs;
+    prefs.useStorage(std::make_unique<DirectoryStorage>(tmp / "data"), log);
+    EXPECT_TRUE(prefs.all().empty());
+    EXPECT_TRUE(warnings(log).empty()) << "nothing stored yet is no problem";
 
     prefs.setInt("level1", 1);
     prefs.setInt("level2", 1);
     EXPECT_EQ(prefs.getInt("level1"), 1);
-    ASSERT_EQ(warnings(log).size(), 2u);
-    EXPECT_NE(warnings(log)[1].find("cannot be written"), std::string::npos);
-    EXPECT_NE(warnings(log)[1].find(tmp / "prefs.json"), std::string::npos);
+    ASSERT_EQ(warnings(log).size(), 1u);
+    EXPECT_NE(warnings(log)[0].find("cannot be written"), std::string::npos);
+    EXPECT_NE(warnings(log)[0].find(tmp / "data/prefs.json"), std::string::npos);
 
-    fs::remove(tmp / "prefs.json");
+    fs::remove(tmp / "data");
     prefs.setInt("level2", 1);  // unchanged, but the file is behind: written now
-    EXPECT_EQ(intsIn(tmp / "prefs.json"), (IntMap{{"level1", 1}, {"level2", 1}}));
-    EXPECT_EQ(warnings(log).size(), 2u);
+    EXPECT_EQ(intsIn(tmp / "data/prefs.json"), (IntMap{{"level1", 1}, {"level2", 1}}));
+    EXPECT_EQ(warnings(log).size(), 1u);
 }
 
 // A child process rewrites the file as fast as it can and is killed at varying moments.
@@ -347,6 +424,67 @@ TEST(Preferences, AKillDuringWritesNeverLeavesAHalfFile) {
         EXPECT_GE(reader.getInt("counter"), base);
         EXPECT_TRUE(warnings(log).empty());
     }
+}
+
+// A thousand times: a child process (the game's preferences on the same folder) sets
+// eight values one after another and is killed at a random moment, from before its
+// first write to after its last. Each value is then the old one or the new one, the
+// values changed in the order they were set, nothing else was touched, and the next
+// start leaves no temporary behind.
+TEST(Preferences, AThousandKillsDuringWritesLeaveEveryValueOldOrNew) {
+    TempDir tmp;
+    const int kSlots = 8, kPadding = 200, kKills = 1000;
+    auto slot = [](int i) { return "slot" + std::to_string(i); };
+    json initial = json::object();
+    for (int k = 0; k < kPadding; ++k) initial["pad" + std::to_string(k)] = k * 7;
+    for (int i = 0; i < kSlots; ++i) initial[slot(i)] = 0;
+    ASSERT_TRUE(DirectoryStorage(tmp.path()).write("prefs.json", initial.dump()));
+
+    std::mt19937 random(19);
+    IntMap before = initial.get<IntMap>();
+    int cutMidway = 0, temporariesLeft = 0;
+    for (int round = 1; round <= kKills; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        const int delayMicros = std::uniform_int_distribution<int>(0, 4000)(random);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log log;
+            log.setEcho(false);
+            Preferences prefs;
+            prefs.useStorage(std::make_unique<DirectoryStorage>(tmp.path()), log);
+            for (int i = 0; i < kSlots; ++i) prefs.setInt(slot(i), round);
+            ::pause();
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        for (const std::string& name : entries(tmp.path())) temporariesLeft += name.rfind(".prefs.json.", 0) == 0;
+        QuietLog log;
+        Preferences reader;
+        reader.useStorage(directoryOf(tmp), log);
+        ASSERT_TRUE(warnings(log).empty()) << warnings(log)[0];
+        EXPECT_EQ(entries(tmp.path()), std::set<std::string>{"prefs.json"});
+        IntMap after = reader.all();
+        ASSERT_EQ(after.size(), before.size());
+        int changed = 0;
+        for (int i = 0; i < kSlots; ++i) {
+            int value = after[slot(i)];
+            ASSERT_TRUE(value == before[slot(i)] || value == round) << slot(i) << " = " << value;
+            if (value == round) {
+                ASSERT_EQ(changed, i) << "set in order, so only a first run of slots is new";
+                ++changed;
+            }
+        }
+        for (int k = 0; k < kPadding; ++k) ASSERT_EQ(after["pad" + std::to_string(k)], k * 7);
+        cutMidway += changed > 0 && changed < kSlots;
+        before = after;
+    }
+    std::printf("kills survived: %d; cut between two values: %d; temporaries left by a kill: %d\n", kKills, cutMidway,
+                temporariesLeft);
 }
 
 // --- Settings ------------------------------------------------------------------------------
@@ -426,6 +564,60 @@ TEST(Settings, AFileOverridesWhatIsValidAndWarnsOnceForEachProblem) {
             EXPECT_NE(w[i].find("memory:settings.json"), std::string::npos) << w[i];
         }
     }
+}
+
+// A number the game cannot convert (to int for a whole setting, to float otherwise) or
+// the parser cannot hold costs only its own key, named in the warning.
+TEST(Settings, NumbersOutOfRangeAreReportedByKeyAndTheRestIsKept) {
+    struct Case {
+        const char* name;
+        std::string file;
+        double count;
+        double delay;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        {"in range", R"({"test.count": -2147483648, "test.delay": 1e30})", -2147483648.0, 1e30, {}},
+        {"huge for an int", R"({"test.count": 1e308, "test.delay": 2})", 3, 2, {"'test.count' should be a whole number"}},
+        {"just past int", R"({"test.count": 2147483648})", 3, 1.5, {"'test.count' should be a whole number"}},
+        {"huge unsigned", R"({"test.count": 18446744073709551615})", 3, 1.5, {"'test.count' should be a whole number"}},
+        {"a fraction for a whole", R"({"test.count": 2.5})", 3, 1.5, {"'test.count' should be a whole number"}},
+        {"huge for a float", R"({"test.delay": -1e300, "test.count": 7})", 7, 1.5, {"'test.delay' is too large"}},
+        {"beyond a double", R"({"test.delay": 1e400, "test.count": 7, "test.text": "kept"})", 7, 1.5,
+         {"'test.delay' is a number too large to use (1e400)"}},
+        {"two beyond", R"({"test.count": -1e999, "test.delay": 1E+400, "test.on": true})", 3, 1.5,
+         {"'test.count' is a number too large", "'test.delay' is a number too large"}},
+        {"beyond, nested", R"({"test.delay": 0.5, "test.x": [1, {"y": 1e400}]})", 3, 0.5, {"'test.x' is a number too large"}},
+        {"beyond, then truncated", R"({"test.delay": 1e400, "test.count": 7)", 3, 1.5,
+         {"'test.delay' is a number too large", "not a JSON object"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFixture f;
+        f.load(c.file);
+        EXPECT_EQ(f.settings.getNumber("test.count"), c.count);
+        EXPECT_EQ(f.settings.getNumber("test.delay"), c.delay);
+        auto w = warnings(f.log);
+        ASSERT_EQ(w.size(), c.warned.size()) << (w.empty() ? "" : w[0]);
+        for (size_t i = 0; i < w.size(); ++i) EXPECT_NE(w[i].find(c.warned[i]), std::string::npos) << w[i];
+    }
+    SettingsFixture kept;
+    kept.load(R"({"test.delay": 1e400, "test.text": "fancy", "test.on": true})");
+    EXPECT_EQ(kept.settings.getString("test.text"), "fancy");
+    EXPECT_TRUE(kept.settings.getBool("test.on"));
+}
+
+TEST(Settings, UnknownKeysAreNamedTwentyTimesThenCounted) {
+    json file = json::object();
+    for (int k = 0; k < 35; ++k) file["typo" + std::to_string(k)] = k;
+    file["test.on"] = true;
+    SettingsFixture f;
+    f.load(file.dump());
+    EXPECT_TRUE(f.settings.getBool("test.on"));
+    auto w = warnings(f.log);
+    ASSERT_EQ(w.size(), 21u);
+    EXPECT_NE(w[0].find("unknown key 'typo0'"), std::string::npos) << w[0];
+    EXPECT_NE(w[20].find("15 more unknown keys ignored"), std::string::npos) << w[20];
 }
 
 TEST(Settings, ReloadingStartsFromTheDefaults) {
@@ -542,6 +734,20 @@ TEST(Platform, OnlyWebAddressesAreOpened) {
         {"https://example.com/a b", false},
         {"https://example.com/\nsecond line", false},
         {"https://ex\xC3\xA4mple.com", false},
+        // A host name is required; a user name or a port that is not a number is refused.
+        {"https://?", false},
+        {"https://#top", false},
+        {"https://@evil.example", false},
+        {"https://ann@evil.example/", false},
+        {"https://:80", false},
+        {"https://example.com:80/x", true},
+        {"https://example.com:/x", false},
+        {"https://example.com:8o", false},
+        {"https://.example.com", false},
+        {"https://exa_mple.com", false},
+        {"https://[::1]/", false},
+        {"https://example.com/?q=" + std::string(2048 - 23, 'a'), true},
+        {"https://example.com/?q=" + std::string(2048 - 22, 'a'), false},
     };
     for (PlatformMode mode : {PlatformMode::LogOnly, PlatformMode::System}) {
         for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include "protocol/fixture_scenes.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 
 #include "engine/core/behaviour.h"
@@ -10,6 +12,7 @@
 #include "engine/inspect/scene_report.h"
 #include "engine/physics/body.h"
 #include "engine/physics/circle_trigger.h"
+#include "engine/platform/platform.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/routines/routine.h"
@@ -246,6 +249,14 @@ void buildFaulty(engine::World& w) {
     needs.tools = {engine::NodeRef(holder.child(0)), engine::NodeRef(), engine::NodeRef(holder.child(1))};
 }
 
+// One button in the middle of the screen that does `action` when tapped.
+void buildOneButton(engine::World& w, const char* name, std::function<void()> action) {
+    engine::Node& node = w.createNode(name);
+    auto& button = node.add<engine::Button>();
+    button.size = {4, 2};
+    button.bind(std::string("fixture.") + name + "()", std::move(action));
+}
+
 }  // namespace
 
 void registerFixtureScenes(engine::SceneRegistry& registry) {
@@ -256,6 +267,8 @@ void registerFixtureScenes(engine::SceneRegistry& registry) {
     registry.add("fixtureMarker", buildMarker);
     registry.add("fixtureFaulty", buildFaulty);
     registerFaceCareFixture(registry);
+    registry.add("fixtureLeave", [](engine::World& w) { buildOneButton(w, "Leave", [&w] { w.platform().requestQuit(); }); });
+    registry.add("fixtureBreak", [](engine::World& w) { buildOneButton(w, "Break", [] { std::abort(); }); });
 }
 
 }  // namespace test

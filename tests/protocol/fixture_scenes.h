@@ -9,8 +9,10 @@
 //                 whose tap shows "levelUp";
 //   fixtureStuck  the same tool, but its points can never be covered;
 //   fixtureMarker a pulsing star that shows "levelUp" when tapped;
-//   fixtureFaulty faults planted for the scene checker;
-//   fixtureFaceCare the face-care set on a level no level plays (face_care_fixture.h).
+//   fixtureFaulty faults planted for the scene checker (one of them in the first frame);
+//   fixtureFaceCare the face-care set on a level no level plays (face_care_fixture.h);
+//   fixtureLeave  a button that quits the game, as the exit dialog does;
+//   fixtureBreak  a button whose tap aborts, as a failed assertion does.
 #pragma once
 
 #include "engine/scene/scene_registry.h"

@@ -25,6 +25,7 @@ int runFixtureChild(int argc, char** argv) {
         case app::Mode::Automation: return app::runAutomation(game);
         case app::Mode::Autoplay: return app::runAutoplay(game);
         case app::Mode::CheckScenes: return app::runCheckScenes(game);
+        case app::Mode::Monkey: return app::runMonkey(game);
         default: return app::runHeadless(game);
     }
 }

@@ -142,6 +142,13 @@ TEST(Protocol, ErrorsNameWhatWasWrongAndTheSessionGoesOn) {
         {R"({"cmd":"click","path":"Stage/Row"})", "\"Stage/Row\" has no Button"},
         {R"({"cmd":"screenshot","file":"a.png"})", "screenshots need --render"},
         {R"({"cmd":"prefs","all":true})", "prefs: unknown argument \"all\" (it takes none)"},
+        // What the client sent is quoted escaped and short, however odd it is.
+        {R"({"cmd":"load","scene":"level1\u0000x"})", "unknown scene \"level1\\u0000x\""},
+        {R"({"cmd":"get","path":"a\nb"})", "no object at \"a\\u000ab\""},
+        {R"({"cmd":"jump)" + std::string(200, 'p') + R"("})", "unknown command \"jump" + std::string(76, 'p') + "...\""},
+        {R"({"cmd":[[1],{"a":2}]})", "\"cmd\" must be a string, not an array of 2 items"},
+        {R"({"cmd":"screenshot","file":"d/prefs.json\u0000.png"})", "must not hold control characters"},
+        {R"({"cmd":"screenshot","file":"shot.png\t"})", "must not hold control characters"},
     };
     AutomationChild session = fixtureSession();
     for (const auto& [line, error] : table) {
@@ -161,8 +168,8 @@ TEST(Protocol, InputReachesTheGameOnTheNextSteppedFrame) {
     AutomationChild session = fixtureSession();
     auto counters = [&] { return session.send(R"({"cmd":"fields","path":"Stage/Counter","component":"FieldKinds"})")["fields"]; };
     // Counter's trigger is a circle of radius 1 at (2, 3); Go is a button at (-2, -3).
-    session.send(R"({"cmd":"pointer","phase":"down","x":2.5,"y":3.2})");
     session.send(R"({"cmd":"click","path":"Stage/Go"})");
+    session.send(R"({"cmd":"pointer","phase":"down","x":2.5,"y":3.2})");
     EXPECT_TRUE(matches(counters(), {{"presses", 0}, {"clicks", 0}}));
     session.send(R"({"cmd":"step","frames":0})");
     EXPECT_TRUE(matches(counters(), {{"presses", 0}, {"clicks", 0}})) << "step 0 only reports";
@@ -177,6 +184,35 @@ TEST(Protocol, InputReachesTheGameOnTheNextSteppedFrame) {
     session.send(R"({"cmd":"pointer","phase":"up","x":-4,"y":4})");
     session.send(R"({"cmd":"step","frames":2})");
     EXPECT_TRUE(matches(counters(), {{"presses", 1}, {"releases", 1}}));
+}
+
+TEST(Protocol, AClickWaitsForTheHeldPressToEnd) {
+    AutomationChild session = fixtureSession();
+    auto counters = [&] { return session.send(R"({"cmd":"fields","path":"Stage/Counter","component":"FieldKinds"})")["fields"]; };
+    session.send(R"({"cmd":"pointer","phase":"down","x":2.5,"y":3.2})");
+    json refused = session.send(R"({"cmd":"click","path":"Stage/Go"})");
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_NE(refused.value("error", "").find("a pointer press is held"), std::string::npos) << refused.dump();
+    session.send(R"({"cmd":"step","frames":2})");
+    EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Go"})")["ok"], false) << "the press is still held";
+    session.send(R"({"cmd":"pointer","phase":"up","x":2.5,"y":3.2})");
+    EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Go"})")["ok"], true);
+    session.send(R"({"cmd":"step","frames":2})");
+    EXPECT_TRUE(matches(counters(), {{"presses", 1}, {"releases", 1}, {"clicks", 1}}));
+}
+
+TEST(Protocol, DeeplyNestedValuesAreRefusedWithoutEndingTheSession) {
+    AutomationChild session = fixtureSession();
+    for (int depth : {65, 60000}) {
+        std::string line = R"({"cmd":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        json answer = session.send(line);
+        EXPECT_EQ(answer["ok"], false) << depth;
+        EXPECT_NE(answer.value("error", "").find("nested deeper than"), std::string::npos) << answer.dump();
+    }
+    // Brackets inside a string are text, not nesting.
+    json answer = session.send(R"({"cmd":"load","scene":")" + std::string(70000, '[') + R"("})");
+    EXPECT_NE(answer.value("error", "").find("unknown scene"), std::string::npos) << answer.value("error", "").substr(0, 200);
+    EXPECT_TRUE(matches(session.send(R"({"cmd":"step","frames":1})"), {{"ok", true}, {"frame", 1}}));
 }
 
 TEST(Protocol, LoadBuildsAtOnceAndStartsInTheNextFrame) {

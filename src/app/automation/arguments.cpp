@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/automation/command_error.h"
+#include "app/automation/error_text.h"
 
 namespace app::automation {
 
@@ -18,7 +19,7 @@ void Arguments::allowOnly(std::initializer_list<const char*> keys) const {
         if (!known) {
             std::string list;
             for (const char* k : keys) list += std::string(list.empty() ? "" : ", ") + "\"" + k + "\"";
-            fail("unknown argument \"" + it.key() + "\"" + (list.empty() ? " (it takes none)" : " (it takes " + list + ")"));
+            fail("unknown argument " + quoteText(it.key()) + (list.empty() ? " (it takes none)" : " (it takes " + list + ")"));
         }
     }
 }
@@ -31,7 +32,7 @@ const nlohmann::json& Arguments::value(const char* key) const {
 
 std::string Arguments::text(const char* key) const {
     const nlohmann::json& v = value(key);
-    if (!v.is_string()) fail(std::string("\"") + key + "\" must be a string, not " + v.dump());
+    if (!v.is_string()) fail(std::string("\"") + key + "\" must be a string, not " + excerpt(v));
     return v.get<std::string>();
 }
 
@@ -42,7 +43,7 @@ std::optional<std::string> Arguments::optionalText(const char* key) const {
 
 double Arguments::number(const char* key) const {
     const nlohmann::json& v = value(key);
-    if (!v.is_number()) fail(std::string("\"") + key + "\" must be a number, not " + v.dump());
+    if (!v.is_number()) fail(std::string("\"") + key + "\" must be a number, not " + excerpt(v));
     double d = v.get<double>();
     if (!std::isfinite(d)) fail(std::string("\"") + key + "\" must be a finite number");
     return d;
@@ -56,10 +57,10 @@ std::optional<double> Arguments::optionalNumber(const char* key) const {
 long long Arguments::whole(const char* key, long long min, long long max) const {
     const nlohmann::json& v = value(key);
     std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
-    if (!v.is_number()) fail(std::string("\"") + key + "\" must be a whole number" + range + ", not " + v.dump());
+    if (!v.is_number()) fail(std::string("\"") + key + "\" must be a whole number" + range + ", not " + excerpt(v));
     double d = v.get<double>();
     if (!std::isfinite(d) || d != std::floor(d) || d < double(min) || d > double(max))
-        fail(std::string("\"") + key + "\" must be a whole number" + range + ", not " + v.dump());
+        fail(std::string("\"") + key + "\" must be a whole number" + range + ", not " + excerpt(v));
     return v.is_number_integer() ? v.get<long long>() : static_cast<long long>(d);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/automation/arguments.h"
 #include "app/automation/command_error.h"
+#include "app/automation/error_text.h"
 #include "app/automation/field_json.h"
 #include "app/automation/object_json.h"
 #include "app/automation/path_problem.h"
@@ -35,6 +36,29 @@ bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Commands nest two levels at most. The parser itself keeps its own stack, but much of
+// what handles a value afterwards recurses, so a line nested deeper is refused unread.
+constexpr int kMaxNesting = 64;
+
+bool nestsDeeperThan(const std::string& line, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : line) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Session::Session(Game& game, FrameView* view, std::string renderProblem)
@@ -54,6 +78,8 @@ const std::vector<Session::Command>& Session::commands() {
 json Session::handle(const std::string& line) {
     try {
         json command;
+        if (nestsDeeperThan(line, kMaxNesting))
+            throw CommandError("malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels");
         try {
             command = json::parse(line);
         } catch (const json::parse_error& e) {
@@ -62,7 +88,7 @@ json Session::handle(const std::string& line) {
         if (!command.is_object()) throw CommandError("a command must be a JSON object, e.g. {\"cmd\":\"step\",\"frames\":1}");
         auto cmd = command.find("cmd");
         if (cmd == command.end()) throw CommandError("missing \"cmd\"");
-        if (!cmd->is_string()) throw CommandError("\"cmd\" must be a string, not " + cmd->dump());
+        if (!cmd->is_string()) throw CommandError("\"cmd\" must be a string, not " + excerpt(*cmd));
         const std::string name = cmd->get<std::string>();
         for (const Command& c : commands()) {
             if (name != c.name) continue;
@@ -74,9 +100,9 @@ json Session::handle(const std::string& line) {
         }
         std::vector<std::string> known;
         for (const Command& c : commands()) known.push_back(c.name);
-        throw CommandError("unknown command \"" + name + "\" (commands: " + joined(known) + ")");
+        throw CommandError("unknown command " + quoteText(name) + " (commands: " + joined(known) + ")");
     } catch (const CommandError& e) {
-        return {{"ok", false}, {"error", e.what()}};
+        return {{"ok", false}, {"error", e.message()}};
     } catch (const std::exception& e) {
         return {{"ok", false}, {"error", std::string("the command failed: ") + e.what()}};
     }
@@ -96,7 +122,7 @@ engine::Component& Session::componentOf(const Arguments& a, engine::Node& node) 
     std::vector<std::string> present;
     for (const auto& c : node.components())
         if (!c->destroyPending()) present.push_back(c->typeName());
-    a.fail("\"" + engine::addressOf(node) + "\" has no component \"" + type + "\" (it has: " + joined(present) + ")");
+    a.fail("\"" + engine::addressOf(node) + "\" has no component " + quoteText(type) + " (it has: " + joined(present) + ")");
 }
 
 engine::Behaviour& Session::scriptOf(const Arguments& a, engine::Node& node) const {
@@ -111,7 +137,7 @@ json Session::load(const Arguments& a) {
     a.allowOnly({"scene"});
     std::string scene = a.text("scene");
     if (!world_.scenes().has(scene))
-        a.fail("unknown scene \"" + scene + "\" (scenes: " + joined(world_.scenes().names()) + ")");
+        a.fail("unknown scene " + quoteText(scene) + " (scenes: " + joined(world_.scenes().names()) + ")");
     world_.loadSceneNow(scene);
     return {{"scene", world_.activeScene()}};
 }
@@ -147,16 +173,17 @@ json Session::pointer(const Arguments& a) {
     if (phaseName == "down") phase = engine::PointerPhase::Down;
     else if (phaseName == "move") phase = engine::PointerPhase::Move;
     else if (phaseName == "up") phase = engine::PointerPhase::Up;
-    else a.fail("\"phase\" must be \"down\", \"move\" or \"up\", not \"" + phaseName + "\"");
+    else a.fail("\"phase\" must be \"down\", \"move\" or \"up\", not " + quoteText(phaseName));
     engine::Vec3 at{static_cast<float>(a.number("x")), static_cast<float>(a.number("y")), 0};
     world_.input().queuePointer(phase, world_.camera().worldToScreen(at));
+    if (phase != engine::PointerPhase::Move) pressHeld_ = phase == engine::PointerPhase::Down;
     return json::object();
 }
 
 json Session::key(const Arguments& a) {
     a.allowOnly({"key"});
     std::string name = a.text("key");
-    if (name != "back") a.fail("unknown key \"" + name + "\" (the game listens to \"back\")");
+    if (name != "back") a.fail("unknown key " + quoteText(name) + " (the game listens to \"back\")");
     world_.input().queueBackKey();
     return json::object();
 }
@@ -170,6 +197,9 @@ json Session::click(const Arguments& a) {
     if (!node.activeInTree()) a.fail("\"" + path + "\" is inactive; a player cannot press it");
     if (!button->enabled()) a.fail("the Button of \"" + path + "\" is disabled");
     if (!button->interactable) a.fail("the Button of \"" + path + "\" is not interactable");
+    // A click sets the UI's selection; under a held press it would change what that
+    // press's release acts on, which no finger can do.
+    if (pressHeld_) a.fail("a pointer press is held; release it (pointer up) before clicking");
     pendingClicks_.push_back(node.id());
     return json::object();
 }
@@ -222,8 +252,8 @@ json Session::start(const Arguments& a) {
     if (!table.find(routine)) {
         std::vector<std::string> names;
         for (const auto& entry : table.entries()) names.push_back(entry.first);
-        a.fail(std::string("\"") + script.typeName() + "\" on \"" + engine::addressOf(node) + "\" has no routine \"" +
-               routine + "\" (it has: " + joined(names) + ")");
+        a.fail(std::string("\"") + script.typeName() + "\" on \"" + engine::addressOf(node) + "\" has no routine " +
+               quoteText(routine) + " (it has: " + joined(names) + ")");
     }
     script.startRoutine(routine);
     return json::object();
@@ -244,10 +274,13 @@ json Session::log(const Arguments& a) {
 json Session::screenshot(const Arguments& a) {
     a.allowOnly({"file"});
     std::string file = a.text("file");
-    if (!view_) a.fail(renderProblem_);
     // Screenshots only ever write PNG files: a mistyped argument cannot overwrite a
-    // source file or a save.
-    if (!endsWith(file, ".png") || file.size() <= 4) a.fail("\"file\" must name a .png file, not \"" + file + "\"");
+    // source file or a save. The file system sees the name up to its first NUL, so a
+    // name with any control character is refused before the ending is looked at.
+    bool plain = std::none_of(file.begin(), file.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (!plain) a.fail("\"file\" must not hold control characters, not " + quoteText(file));
+    if (!endsWith(file, ".png") || file.size() <= 4) a.fail("\"file\" must name a .png file, not " + quoteText(file));
+    if (!view_) a.fail(renderProblem_);
     view_->draw(world_);
     std::string error;
     if (!view_->savePng(file, error)) a.fail("cannot write \"" + file + "\": " + error);

@@ -4,8 +4,9 @@
 //   pointer, key -> queued into the World's input, sampled at that frame's step 1;
 //   click        -> the button is clicked just before that frame runs, as
 //                   PointerRouter::click does (selection set, handlers in order), so a
-//                   click reaches its button whatever is drawn over it and leaves a
-//                   pointer that is being held (a drag in progress) alone.
+//                   click reaches its button whatever is drawn over it. A click
+//                   while a press is held (or queued) is refused: it would move the
+//                   UI's selection under that press, and its release would act on it.
 #pragma once
 
 #include <string>
@@ -69,6 +70,7 @@ private:
     FrameView* view_;
     std::string renderProblem_;
     std::vector<engine::NodeId> pendingClicks_;
+    bool pressHeld_ = false;  // after every pointer command so far
     bool finished_ = false;
 };
 

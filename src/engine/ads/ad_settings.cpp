@@ -19,7 +19,7 @@ const std::vector<SettingSpec>& adSettings() {
         {setting::kErrorCode, 3},
         {setting::kErrorMessage, "No fill."},
         {setting::kInspectorError, ""},
-        {setting::kRewardAmount, 10},
+        {setting::kRewardAmount, 10.0},  // a reward may be fractional
         {setting::kRewardType, "coins"},
         {setting::kPaidCurrency, "USD"},
         {setting::kPaidValue, 1200},

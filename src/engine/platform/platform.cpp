@@ -7,12 +7,13 @@ namespace engine {
 
 namespace {
 
-// A refused address may hold anything; keep it to one printable log line.
+// A refused address may hold anything; keep it to one short printable log line.
 std::string printable(const std::string& text) {
-    std::string out = text;
+    const size_t shown = 120;
+    std::string out = text.substr(0, shown);
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return out;
+    return text.size() > shown ? out + "... (" + std::to_string(text.size()) + " characters)" : out;
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ Platform::~Platform() { reapFinishedOpeners(openers_); }
 
 void Platform::openUrl(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        log_.warn("refused to open url (only http and https addresses are opened): " + printable(url));
+        log_.warn("refused to open url (only http and https addresses with a host name are opened): " + printable(url));
         return;
     }
     log_.info("open url: " + url);

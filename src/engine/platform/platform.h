@@ -35,6 +35,8 @@ public:
 
     // The loop that drives the frames ends after the current one.
     void requestQuit() { quitRequested_ = true; }
+    // Withdraws the request: a test driver that restarts the game in place after a quit.
+    void cancelQuit() { quitRequested_ = false; }
     bool quitRequested() const { return quitRequested_; }
 
     std::string packageId() const;

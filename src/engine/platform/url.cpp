@@ -35,6 +35,7 @@ std::string percentEncode(std::string_view text) {
 }
 
 bool isOpenableUrl(std::string_view url) {
+    if (url.size() > kMaxUrlLength) return false;
     size_t rest;
     if (startsWithNoCase(url, "https://"))
         rest = 8;
@@ -42,11 +43,26 @@ bool isOpenableUrl(std::string_view url) {
         rest = 7;
     else
         return false;
-    if (rest >= url.size() || url[rest] == '/') return false;
     for (char ch : url) {
         unsigned char c = static_cast<unsigned char>(ch);
         if (c <= 0x20 || c >= 0x7F) return false;
     }
+    // The authority runs to the first '/', '?' or '#'. The game's addresses carry no
+    // user name ('@'), and the host is a plain name or IPv4 address, with an optional
+    // numeric port: anything else may make the opener reach somewhere else.
+    std::string_view authority = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+    if (authority.find('@') != std::string_view::npos) return false;
+    size_t colon = authority.find(':');
+    std::string_view host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (char c : port)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+    for (char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
     return true;
 }
 

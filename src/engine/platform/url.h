@@ -10,9 +10,13 @@ namespace engine {
 // RFC 3986: unreserved characters (A-Z a-z 0-9 - . _ ~) kept, every other byte as %XX.
 std::string percentEncode(std::string_view text);
 
-// Only web addresses leave the game: "http://" or "https://" (any case) and a host,
-// printable ASCII only. Anything else (file:, javascript:, an option such as "--help")
-// could make the opener do something other than show a page.
+// The longest address the game hands to the system; browsers and openers differ beyond.
+inline constexpr size_t kMaxUrlLength = 2048;
+
+// Only web addresses leave the game: "http://" or "https://" (any case), a host name
+// (no user name, an optional numeric port), printable ASCII only, at most kMaxUrlLength
+// characters. Anything else (file:, javascript:, an option such as "--help") could make
+// the opener do something other than show a page.
 bool isOpenableUrl(std::string_view url);
 
 }  // namespace engine

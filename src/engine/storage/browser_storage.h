@@ -20,6 +20,7 @@ public:
     bool exists(const std::string& name) override;
     bool write(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+    int clearInterruptedWrites() override { return folder_.clearInterruptedWrites(); }
     std::string describe(const std::string& name) const override;
 
 private:

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 
@@ -24,6 +27,17 @@ bool writeAll(int fd, const std::string& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// The temporary of a write to `name`: hidden, beside it, unique (mkstemp's six letters).
+std::string temporaryPattern(const std::string& name) { return "." + name + ".XXXXXX"; }
+
+bool isTemporaryName(const std::string& entry) {
+    const size_t suffix = 7;  // ".XXXXXX"
+    if (entry.size() <= 1 + suffix || entry[0] != '.' || entry[entry.size() - suffix] != '.') return false;
+    for (size_t i = entry.size() - suffix + 1; i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return isValidStorageName(entry.substr(1, entry.size() - 1 - suffix));
 }
 
 // Makes the rename itself durable: without this a power cut can forget it.
@@ -46,27 +60,7 @@ std::string DirectoryStorage::pathOf(const std::string& name) const {
 
 std::optional<std::string> DirectoryStorage::read(const std::string& name) {
     if (!isValidStorageName(name)) return std::nullopt;
-    int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
+    return readRegularFile(pathOf(name));
 }
 
 bool DirectoryStorage::exists(const std::string& name) {
@@ -83,7 +77,7 @@ bool DirectoryStorage::write(const std::string& name, const std::string& bytes) 
 
     // A hidden, unique temporary in the same directory: rename only is atomic within
     // one file system, and a unique name keeps two writers from sharing a temporary.
-    std::string temp = pathOf("." + name + ".XXXXXX");
+    std::string temp = pathOf(temporaryPattern(name));
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -102,6 +96,16 @@ bool DirectoryStorage::remove(const std::string& name) {
     if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) return false;
     syncDirectory(directory_);
     return true;
+}
+
+int DirectoryStorage::clearInterruptedWrites() {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (isTemporaryName(entry) && it->is_regular_file(ec) && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::string DirectoryStorage::describe(const std::string& name) const { return pathOf(name); }

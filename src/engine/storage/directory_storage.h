@@ -18,6 +18,7 @@ public:
     bool exists(const std::string& name) override;
     bool write(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+    int clearInterruptedWrites() override;
     std::string describe(const std::string& name) const override;
 
     const std::string& directory() const { return directory_; }

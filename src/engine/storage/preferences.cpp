@@ -16,6 +16,10 @@ void Preferences::useStorage(std::unique_ptr<Storage> storage, Log& log) {
     storage_ = storage ? std::move(storage) : std::make_unique<MemoryStorage>();
     log_ = &log;
     unsaved_ = false;
+    readOnly_ = false;
+    corrupt_.reset();
+    if (int stale = storage_->clearInterruptedWrites())
+        log_->info("preferences: removed " + std::to_string(stale) + " temporary file(s) of writes cut short");
     load();
 }
 
@@ -41,13 +45,16 @@ void Preferences::load() {
     if (!storage_->exists(kFileName)) return;
     std::optional<std::string> bytes = storage_->read(kFileName);
     if (!bytes) {
-        warn("preferences " + location() + " cannot be read; starting with no saved values");
+        readOnly_ = true;
+        warn("preferences " + location() + " cannot be read; the game runs on defaults and saves nothing, so the file stays as it is");
         return;
     }
     // The non-throwing parse: a bad file is data to report, not an exception to unwind.
     json doc = json::parse(*bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        warn("preferences " + location() + " is not a JSON object of integers; starting with no saved values");
+        corrupt_ = std::move(*bytes);
+        warn("preferences " + location() + " is not a JSON object of integers; starting with no saved values (the file is kept as " +
+             kCorruptName + ")");
         return;
     }
     std::string dropped;
@@ -62,11 +69,24 @@ void Preferences::load() {
         else
             dropped += (dropped.empty() ? "" : ", ") + it.key();
     }
-    if (!dropped.empty())
-        warn("preferences " + location() + ": dropped values that are not integers: " + dropped);
+    if (!dropped.empty()) {
+        corrupt_ = std::move(*bytes);
+        warn("preferences " + location() + ": dropped values that are not integers: " + dropped + " (the file is kept as " +
+             kCorruptName + ")");
+    }
 }
 
 void Preferences::save() {
+    if (readOnly_) return;
+    // The broken file goes aside first; while that fails, it is not replaced either.
+    if (corrupt_) {
+        if (!storage_->write(kCorruptName, *corrupt_)) {
+            if (!unsaved_) warn("preferences: " + storage_->describe(kCorruptName) + " cannot be written; changes are kept only until the game closes");
+            unsaved_ = true;
+            return;
+        }
+        corrupt_.reset();
+    }
     json doc = json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     // Replace rather than throw on a key that is not UTF-8: saving must never fail on text.

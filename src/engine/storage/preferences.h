@@ -3,11 +3,14 @@
 // is atomic, so a crash or a kill never loses or corrupts what was saved before.
 //
 // Main thread only. A broken or unreadable file is one warning and an empty start, never
-// a crash; the next change replaces it whole.
+// a crash, and its good values are never lost: an unreadable file is left alone (this
+// run saves nothing), a broken one is kept as prefs.json.corrupt before the first
+// change replaces it. What a killed write left behind is cleared at start.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -18,6 +21,7 @@ namespace engine {
 class Preferences {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    static constexpr const char* kCorruptName = "prefs.json.corrupt";
 
     // Starts empty, kept in memory until useStorage is called.
     Preferences();
@@ -48,6 +52,12 @@ private:
     // Set while the stored copy is behind the values (its last write failed): the next
     // change writes even an unchanged value, and the failure is reported only once.
     bool unsaved_ = false;
+    // The file is there but could not be read: it may hold good values, so it is never
+    // replaced in this run.
+    bool readOnly_ = false;
+    // The bytes of a file that did not parse whole, to be kept aside before the first
+    // write replaces it.
+    std::optional<std::string> corrupt_;
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // each declared once with its type and built-in default, and overridden by one JSON file
 // "settings.json" of flat keys: {"app.packageId": "com.example.salon"}.
 //
-// A bad file or value never stops the game: one warning and the default. Tables are
+// A bad file or value never stops the game: one warning and the default. A value the
+// parser cannot hold (1e400) costs only its own key, not the rest of the file. Tables are
 // declared before load(); after loading, the getters only read, from any thread.
 #pragma once
 
@@ -13,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
 
@@ -22,16 +25,19 @@ enum class SettingType { String, Number, Bool };
 
 // One setting on one line, its type taken from the default:
 //   {"store.rateUrl", "https://…"}, {"ads.loadDelay", 1.5}, {"ads.testMode", true}
-// The constructors are separate so that a text default never turns into a bool.
+// The constructors are separate so that a text default never turns into a bool. A whole
+// number default ({"ads.errorCode", 3}) makes a whole-number setting: the file's value
+// must be whole and fit an int, since the game converts it to one.
 struct SettingSpec {
     SettingSpec(const char* k, const char* text) : key(k), value(std::string(text)) {}
     SettingSpec(const char* k, double number) : key(k), value(number) {}
-    SettingSpec(const char* k, int number) : key(k), value(static_cast<double>(number)) {}
+    SettingSpec(const char* k, int number) : key(k), value(static_cast<double>(number)), whole(true) {}
     SettingSpec(const char* k, bool flag) : key(k), value(flag) {}
 
     std::string key;
     // Alternatives in SettingType's order: the index is the type.
     std::variant<std::string, double, bool> value;
+    bool whole = false;
 };
 
 // The engine's own settings (application identifier, store addresses).
@@ -65,9 +71,11 @@ private:
     struct Entry {
         Value defaultValue;
         Value value;
+        bool whole = false;
     };
     void resetToDefaults();
     void apply(const std::string& bytes, const std::string& source);
+    void applyValue(const std::string& key, const nlohmann::json& value, const std::string& source);
     const Value* lookup(const std::string& key, SettingType wanted) const;
     void misuse(const std::string& key, const std::string& what) const;
 

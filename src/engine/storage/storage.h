@@ -22,6 +22,9 @@ public:
     [[nodiscard]] virtual bool write(const std::string& name, const std::string& bytes) = 0;
     // Removes the blob; true when it is gone afterwards (also when it never was there).
     virtual bool remove(const std::string& name) = 0;
+    // Removes what writes cut short by a crash or a kill left behind (never a stored
+    // blob); returns how many. Call at start, before this process writes.
+    virtual int clearInterruptedWrites() { return 0; }
     // Where `name` lives, for messages ("/home/ann/.local/share/sparkle-salon/prefs.json").
     virtual std::string describe(const std::string& name) const = 0;
 };

@@ -1,0 +1,51 @@
+// The monkey: seeded random input over the game's scenes, the way a small child taps
+// everywhere at once, watching for what a child or a parent would see go wrong. Each
+// event is one of: a press anywhere (more often on a shown button, a pulsing tool or a
+// live trigger), a drag of the held press, its release, a click on a shown button, the
+// back key, or a few frames of waiting; every event runs at least one frame. The same
+// seed gives the same events, frame for frame.
+//
+// The run stops on the first finding: a scene fault line not in the allow list, or a
+// freeze (no shown button and no armed tool for freezeSeconds of game time), or, when
+// asked, a frame slower than maxFrameMs. Crashes, assertions and sanitizer reports end
+// the process; EventTrail reports those. A quit through the exit dialog restarts the
+// run in the scene it was in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+
+namespace app::monkey {
+
+struct MonkeyConfig {
+    long long events = 10000;
+    uint64_t seed = 1;
+    std::vector<std::string> scenes;          // the events are shared out evenly among them
+    std::vector<std::string> allowedFaults;   // a fault line holding one of these is expected
+    double freezeSeconds = 60;
+    double maxFrameMs = 0;                    // 0: frames are timed, never judged
+};
+
+struct MonkeyOutcome {
+    bool found = false;
+    std::string finding;                // "scene fault: …", "freeze: …", "slow frame: …"
+    std::string scene;                  // where the run was when it stopped
+    long long events = 0;               // events run
+    std::vector<std::string> lastEvents;
+    double slowestFrameMs = 0;
+    std::string slowestFrameAt;         // the event that ran it
+    double longestQuietSeconds = 0;     // the longest stretch of game time with nothing to tap
+    int restarts = 0;                   // quits through the exit dialog
+    uint64_t digest = 0;                // of every event, to compare two runs
+};
+
+// Runs the monkey on `game` (its World with every scene registered). `progress`, when
+// set, is told of each scene as its share begins.
+MonkeyOutcome runMonkey(Game& game, const MonkeyConfig& config,
+                        const std::function<void(const std::string&)>& progress = {});
+
+}  // namespace app::monkey
