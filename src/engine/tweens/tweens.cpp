@@ -60,10 +60,19 @@ bool Tweens::valid(const Node& node, Kind kind, Vec3 from, Vec3 to, const TweenO
     return false;
 }
 
-bool Tweens::sameSlot(const Tween& t, Kind kind, const std::string& channel) {
-    auto slot = [](Kind k) { return k == Kind::MoveWorld ? Kind::MoveLocal : k; };
-    if (slot(t.kind) != slot(kind)) return false;
-    return kind != Kind::Value || t.extra->channel == channel;
+size_t Tweens::SlotKeyHash::operator()(const SlotKey& k) const {
+    size_t h = std::hash<uint64_t>()(uint64_t(k.node.index) << 32 | k.node.generation);
+    h ^= size_t(k.slot) * 0x9e3779b97f4a7c15ull;
+    return k.channel.empty() ? h : h ^ (std::hash<std::string>()(k.channel) + 0x632be59bd9b4e019ull + (h << 6));
+}
+
+Tweens::SlotKey Tweens::slotKey(const Tween& t) {
+    return {t.node, slotOf(t.kind), t.kind == Kind::Value ? t.extra->channel : std::string()};
+}
+
+Tweens::Tween* Tweens::runningIn(const SlotKey& key) {
+    auto it = bySlot_.find(key);
+    return it == bySlot_.end() ? nullptr : &tweens_[positions_[it->second]];
 }
 
 TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o, std::string channel,
@@ -71,13 +80,13 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     if (!valid(node, kind, from, to, o)) return {};
     if (node.destroyPending()) return {};  // it would only be dropped at the next step
     const int loops = o.loop == LoopMode::None ? -1 : o.loops;  // without a loop mode it means nothing
-    for (Tween& t : tweens_) {
-        if (t.dead || t.node != node.id() || !sameSlot(t, kind, channel)) continue;
-        bool identical = !t.finished && t.kind == kind && t.to == to && t.duration == o.duration &&
-                         t.delay == o.delay && t.ease == o.ease && t.loop == o.loop && t.loops == loops &&
-                         (kind != Kind::Value || t.from.x == from.x);
-        if (identical) return {t.serial};
-        kill(t);
+    SlotKey key{node.id(), slotOf(kind), kind == Kind::Value ? channel : std::string()};
+    if (Tween* t = runningIn(key)) {
+        bool identical = !t->finished && t->kind == kind && t->to == to && t->duration == o.duration &&
+                         t->delay == o.delay && t->ease == o.ease && t->loop == o.loop && t->loops == loops &&
+                         (kind != Kind::Value || t->from.x == from.x);
+        if (identical) return {t->serial};
+        kill(*t);
     }
     Tween t;
     t.node = node.id();
@@ -96,6 +105,15 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     t.loop = o.loop;
     if (kind == Kind::Value || o.onComplete)
         t.extra.reset(new Extra{std::move(channel), std::move(onUpdate), std::move(o.onComplete)});
+    if (freeHandles_.empty()) {
+        t.handle = uint32_t(positions_.size());
+        positions_.push_back(0);
+    } else {
+        t.handle = freeHandles_.back();
+        freeHandles_.pop_back();
+    }
+    positions_[t.handle] = uint32_t(tweens_.size());
+    bySlot_[std::move(key)] = t.handle;
     tweens_.push_back(std::move(t));
     return {tweens_.back().serial};
 }
@@ -253,15 +271,36 @@ void Tweens::fault(NodeId id, const char* operation, const std::string& what) {
 }
 
 void Tweens::kill(Tween& t) {
+    if (t.dead) return;
     t.dead = true;
     anyDead_ = true;
+    auto it = bySlot_.find(slotKey(t));
+    if (it != bySlot_.end() && it->second == t.handle) bySlot_.erase(it);
 }
 
+// Keeps the order of making (and so of serials), and tells each moved tween's handle
+// where it went.
 void Tweens::removeDead() {
     if (advancing_ || !anyDead_) return;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }),
-                  tweens_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i].dead) {
+            freeHandles_.push_back(tweens_[i].handle);
+            continue;
+        }
+        if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+        positions_[tweens_[kept].handle] = uint32_t(kept);
+        ++kept;
+    }
+    tweens_.erase(tweens_.begin() + std::ptrdiff_t(kept), tweens_.end());
     anyDead_ = false;
+}
+
+// The vector is in the order of making, so serials ascend along it.
+size_t Tweens::indexOf(TweenId id) const {
+    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id.serial,
+                               [](const Tween& t, uint64_t serial) { return t.serial < serial; });
+    return it != tweens_.end() && it->serial == id.serial ? size_t(it - tweens_.begin()) : tweens_.size();
 }
 
 void Tweens::pause(const Node& node) {
@@ -281,16 +320,14 @@ void Tweens::stop(const Node& node) {
 }
 
 void Tweens::stop(TweenId id) {
-    for (Tween& t : tweens_)
-        if (!t.dead && t.serial == id.serial) kill(t);
+    size_t i = indexOf(id);
+    if (i < tweens_.size()) kill(tweens_[i]);
     removeDead();
 }
 
 bool Tweens::isRunning(TweenId id) const {
-    if (!id) return false;
-    for (const Tween& t : tweens_)
-        if (t.serial == id.serial) return live(t);
-    return false;
+    size_t i = indexOf(id);
+    return id && i < tweens_.size() && live(tweens_[i]);
 }
 
 bool Tweens::isTweening(const Node& node) const {
@@ -309,6 +346,7 @@ size_t Tweens::count(const Node* node) const {
 void Tweens::clear() {
     // During the walk the entries must stay where they are: drop them after it.
     for (Tween& t : tweens_) kill(t);
+    bySlot_.clear();
     removeDead();
 }
 
