@@ -118,6 +118,17 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     return {tweens_.back().serial};
 }
 
+// The four transform kinds, inlined into the step: they are nearly every tween.
+inline void Tweens::writeTransform(const Tween& t, Node& node, float eased) {
+    Vec3 v = lerp(t.from, t.to, eased);
+    switch (t.kind) {
+        case Kind::MoveWorld: node.setPosition(v); break;
+        case Kind::MoveLocal: node.setLocalPosition(v); break;
+        case Kind::Scale: node.setLocalScale(v); break;
+        default: node.setLocalRotation(v); break;
+    }
+}
+
 void Tweens::advance(float dt) {
     if (!(dt >= 0)) dt = 0;
     advancing_ = true;
@@ -137,7 +148,9 @@ void Tweens::advance(float dt) {
         // Most steps fall inside a leg; the edges (start, cycle end, ending) are rare.
         if (t.started && t.elapsed < double(t.cycle) - kEpsilon) {
             float p = float(t.elapsed) * t.inverseDuration;
-            write(i, *node, p > 1.0f ? 2.0f - p : p);  // past 1: the way back of a ping-pong cycle
+            p = p > 1.0f ? 2.0f - p : p;  // past 1: the way back of a ping-pong cycle
+            if (t.kind <= Kind::Rotate) writeTransform(t, *node, evaluate(t.ease, p));
+            else write(i, *node, p);
         } else {
             stepEdge(i, *node);
         }
@@ -191,10 +204,10 @@ void Tweens::capture(Tween& t, const Node& node) const {
 void Tweens::write(size_t index, Node& node, float p) {
     Tween& t = tweens_[index];
     switch (t.kind) {
-        case Kind::MoveWorld: node.setPosition(lerp(t.from, t.to, evaluate(t.ease, p))); break;
-        case Kind::MoveLocal: node.setLocalPosition(lerp(t.from, t.to, evaluate(t.ease, p))); break;
-        case Kind::Scale: node.setLocalScale(lerp(t.from, t.to, evaluate(t.ease, p))); break;
-        case Kind::Rotate: node.setLocalRotation(lerp(t.from, t.to, evaluate(t.ease, p))); break;
+        case Kind::MoveWorld:
+        case Kind::MoveLocal:
+        case Kind::Scale:
+        case Kind::Rotate: writeTransform(t, node, evaluate(t.ease, p)); break;
         case Kind::Value: callUpdate(index, lerp(t.from.x, t.to.x, evaluate(t.ease, p))); break;
         case Kind::PunchPosition:
         case Kind::PunchScale: {

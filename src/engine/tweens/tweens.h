@@ -111,6 +111,7 @@ public:
     void clear();
 
 private:
+    // The transform kinds come first: the step tells them from the rest by order.
     enum class Kind : uint8_t {
         MoveWorld, MoveLocal, Scale, Rotate, Value, PunchPosition, PunchScale, ShakePosition, ShakeScale
     };
@@ -160,6 +161,7 @@ private:
     // The rare moments of a step: the delay ends, a cycle ends, the tween ends.
     void stepEdge(size_t index, Node& node);
     void capture(Tween& t, const Node& node) const;
+    static void writeTransform(const Tween& t, Node& node, float eased);
     // Writes progress p along the current leg (0 at the start value, 1 at the target).
     void write(size_t index, Node& node, float p);
     // Writes the exact end: the target, or the start value after ping-pong cycles.
