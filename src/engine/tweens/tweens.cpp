@@ -70,23 +70,21 @@ Tweens::SlotKey Tweens::slotKey(const Tween& t) {
     return {t.node, slotOf(t.kind), t.kind == Kind::Value ? t.extra->channel : std::string()};
 }
 
-Tweens::Tween* Tweens::runningIn(const SlotKey& key) {
-    auto it = bySlot_.find(key);
-    return it == bySlot_.end() ? nullptr : &tweens_[positions_[it->second]];
-}
-
 TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o, std::string channel,
                     std::function<void(float)> onUpdate) {
     if (!valid(node, kind, from, to, o)) return {};
     if (node.destroyPending()) return {};  // it would only be dropped at the next step
     const int loops = o.loop == LoopMode::None ? -1 : o.loops;  // without a loop mode it means nothing
-    SlotKey key{node.id(), slotOf(kind), kind == Kind::Value ? channel : std::string()};
-    if (Tween* t = runningIn(key)) {
-        bool identical = !t->finished && t->kind == kind && t->to == to && t->duration == o.duration &&
-                         t->delay == o.delay && t->ease == o.ease && t->loop == o.loop && t->loops == loops &&
-                         (kind != Kind::Value || t->from.x == from.x);
-        if (identical) return {t->serial};
-        kill(*t);
+    // The slot's entry is found or made once; a replaced tween hands it to the new one.
+    auto [slot, fresh] = bySlot_.try_emplace(SlotKey{node.id(), slotOf(kind), kind == Kind::Value ? channel : std::string()}, 0);
+    if (!fresh) {
+        Tween& t = tweens_[positions_[slot->second]];
+        bool identical = !t.finished && t.kind == kind && t.to == to && t.duration == o.duration &&
+                         t.delay == o.delay && t.ease == o.ease && t.loop == o.loop && t.loops == loops &&
+                         (kind != Kind::Value || t.from.x == from.x);
+        if (identical) return {t.serial};
+        t.dead = true;
+        anyDead_ = true;
     }
     Tween t;
     t.node = node.id();
@@ -113,7 +111,7 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
         freeHandles_.pop_back();
     }
     positions_[t.handle] = uint32_t(tweens_.size());
-    bySlot_[std::move(key)] = t.handle;
+    slot->second = t.handle;
     tweens_.push_back(std::move(t));
     return {tweens_.back().serial};
 }

@@ -156,7 +156,6 @@ private:
     // Moves to the world and in the parent's space are one kind: the newer one wins.
     static Kind slotOf(Kind kind) { return kind == Kind::MoveWorld ? Kind::MoveLocal : kind; }
     static SlotKey slotKey(const Tween& t);
-    Tween* runningIn(const SlotKey& key);
     static bool live(const Tween& t) { return !t.dead && !t.finished; }
     // The rare moments of a step: the delay ends, a cycle ends, the tween ends.
     void stepEdge(size_t index, Node& node);
