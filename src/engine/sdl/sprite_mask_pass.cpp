@@ -86,20 +86,20 @@ bool SpriteMaskPass::ensureTexture(SDL_Texture*& texture, int& capW, int& capH, 
     return true;
 }
 
-void SpriteMaskPass::draw(uint64_t key, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks,
-                          SDL_Texture* screen, const SDL_Rect& screenClip) {
-    if (layer.empty()) return;
+size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Quad>& layer,
+                               const std::vector<Quad>& masks, const SDL_Rect& screenClip) {
+    prepared_.push_back({});
+    Prepared& p = prepared_.back();
+    const size_t ticket = prepared_.size() - 1;
+    if (layer.empty()) return ticket;
     if (masks.empty()) {
         // No mask: nothing is inside, everything is outside.
-        if (mode == MaskMode::VisibleOutside) {
-            QuadBatch batch(renderer_);
-            for (const Quad& q : layer) batch.add(q);
-        }
-        return;
+        if (mode == MaskMode::VisibleOutside) p.show = Show::Plain;
+        return ticket;
     }
     SDL_Rect bounds = intersect(unionBounds(layer), screenClip);
     if (mode == MaskMode::VisibleInside) bounds = intersect(bounds, unionBounds(masks));
-    if (bounds.w <= 0 || bounds.h <= 0) return;
+    if (bounds.w <= 0 || bounds.h <= 0) return ticket;
 
     Hasher hash;
     hash.add(int(mode));
@@ -110,61 +110,114 @@ void SpriteMaskPass::draw(uint64_t key, MaskMode mode, const std::vector<Quad>& 
 
     Cached& c = cache_[key];
     c.used = true;
+    p.cached = &c;
     bool fresh = c.texture && c.signature == hash.h && c.rect.w == bounds.w && c.rect.h == bounds.h &&
                  c.rect.x == bounds.x && c.rect.y == bounds.y;
     if (fresh) {
         ++reused_;
-    } else {
-        if (!ensureTexture(c.texture, c.capacityW, c.capacityH, bounds.w, bounds.h) ||
-            !ensureTexture(maskTexture_, maskW_, maskH_, bounds.w, bounds.h))
-            return;
-        c.rect = bounds;
-        c.signature = hash.h;
-        compose(c, mode, layer, masks);
-        ++composed_;
-        SDL_SetRenderTarget(renderer_, screen);
+        p.show = Show::Composed;
+        return ticket;
     }
-    SDL_RenderSetClipRect(renderer_, &screenClip);
-    SDL_SetTextureBlendMode(c.texture, premultiplied_);
-    SDL_Rect src{0, 0, bounds.w, bounds.h};
-    SDL_RenderCopy(renderer_, c.texture, &src, &bounds);
+    if (!ensureTexture(c.texture, c.capacityW, c.capacityH, bounds.w, bounds.h)) return ticket;
+    c.rect = bounds;
+    c.signature = hash.h;
+    pending_.push_back({&c, mode, &layer, &masks});
+    p.show = Show::Composed;
+    return ticket;
 }
 
-void SpriteMaskPass::compose(Cached& c, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks) {
-    const SDL_Rect& b = c.rect;
-    SDL_Rect region{0, 0, b.w, b.h};
-    auto clearRegion = [&] {
+void SpriteMaskPass::composePrepared(SDL_Texture* screen) {
+    if (pending_.empty()) return;
+    // Rows of the layers' sizes, side by side up to the widest layer or the atlas width,
+    // and a new batch whenever the next row would pass the height every GPU allows.
+    constexpr int kMaxSide = 4096;
+    int width = 0;
+    for (const Pending& p : pending_) width = std::max(width, p.cached->rect.w);
+    width = std::max(width, std::min(kMaxSide, 1024));
+    auto first = pending_.begin();
+    int x = 0, y = 0, rowH = 0, usedW = 0;
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        const SDL_Rect& r = it->cached->rect;
+        if (x + r.w > width) {
+            x = 0;
+            y += rowH;
+            rowH = 0;
+        }
+        if (y + r.h > kMaxSide && it != first) {
+            composeBatch(first, it, usedW, y + rowH);
+            first = it;
+            x = y = rowH = usedW = 0;
+        }
+        it->atlas = {x, y, r.w, r.h};
+        x += r.w;
+        usedW = std::max(usedW, x);
+        rowH = std::max(rowH, r.h);
+    }
+    composeBatch(first, pending_.end(), usedW, y + rowH);
+    pending_.clear();
+    SDL_SetRenderTarget(renderer_, screen);
+}
+
+void SpriteMaskPass::composeBatch(std::vector<Pending>::iterator first, std::vector<Pending>::iterator last,
+                                  int atlasW, int atlasH) {
+    auto clearRegion = [&](const SDL_Rect& region) {
         SDL_RenderSetClipRect(renderer_, &region);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &region);
     };
-
-    SDL_SetRenderTarget(renderer_, c.texture);
-    clearRegion();
-    {
-        QuadBatch batch(renderer_);
-        for (const Quad& q : layer) batch.add(shiftedBy(q, b.x, b.y));
+    if (!ensureTexture(maskTexture_, maskW_, maskH_, atlasW, atlasH)) {
+        for (auto it = first; it != last; ++it) it->cached->signature = 0;  // composed next frame, if it can be
+        return;
     }
-
+    // Every layer's masks first, each in its own place of the shared texture...
     SDL_SetRenderTarget(renderer_, maskTexture_);
-    clearRegion();
-    {
+    for (auto it = first; it != last; ++it) {
+        const SDL_Rect& b = it->cached->rect;
+        clearRegion(it->atlas);
         QuadBatch batch(renderer_);
-        for (const Quad& q : masks) batch.add(shiftedBy(q, b.x, b.y));
+        for (const Quad& q : *it->masks) batch.add(shiftedBy(q, b.x - it->atlas.x, b.y - it->atlas.y));
     }
+    // ...then each layer in its texture, multiplied by its part of the masks.
+    for (auto it = first; it != last; ++it) {
+        Cached& c = *it->cached;
+        SDL_Rect region{0, 0, c.rect.w, c.rect.h};
+        SDL_SetRenderTarget(renderer_, c.texture);
+        clearRegion(region);
+        {
+            QuadBatch batch(renderer_);
+            for (const Quad& q : *it->layer) batch.add(shiftedBy(q, c.rect.x, c.rect.y));
+        }
+        SDL_RenderSetClipRect(renderer_, &region);
+        if (SDL_SetTextureBlendMode(maskTexture_, it->mode == MaskMode::VisibleInside ? keepInside_ : keepOutside_) !=
+                0 &&
+            supported_) {
+            supported_ = false;
+            log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
+        }
+        SDL_RenderCopy(renderer_, maskTexture_, &it->atlas, &region);
+        ++composed_;
+    }
+}
 
-    SDL_SetRenderTarget(renderer_, c.texture);
-    SDL_RenderSetClipRect(renderer_, &region);
-    if (SDL_SetTextureBlendMode(maskTexture_, mode == MaskMode::VisibleInside ? keepInside_ : keepOutside_) != 0 &&
-        supported_) {
-        supported_ = false;
-        log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
+void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const SDL_Rect& screenClip) {
+    if (ticket >= prepared_.size()) return;
+    const Prepared& p = prepared_[ticket];
+    if (p.show == Show::Plain) {
+        QuadBatch batch(renderer_);
+        for (const Quad& q : layer) batch.add(q);
+        return;
     }
-    SDL_RenderCopy(renderer_, maskTexture_, &region, &region);
+    if (p.show != Show::Composed) return;
+    const Cached& c = *p.cached;
+    SDL_RenderSetClipRect(renderer_, &screenClip);
+    SDL_SetTextureBlendMode(c.texture, premultiplied_);
+    SDL_Rect src{0, 0, c.rect.w, c.rect.h};
+    SDL_RenderCopy(renderer_, c.texture, &src, &c.rect);
 }
 
 void SpriteMaskPass::endFrame() {
+    prepared_.clear();
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (!it->second.used) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

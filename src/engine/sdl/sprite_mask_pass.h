@@ -1,9 +1,15 @@
-// Draws a masked layer: its sprites visible only inside (or only outside) the union of
-// its masks, alpha kept. The layer is drawn into its own texture limited to its bounds,
+// Draws masked layers: their sprites visible only inside (or only outside) the union of
+// their masks, alpha kept. A layer is drawn into its own texture limited to its bounds,
 // the masks' union into a shared texture, the union multiplies the layer (dst *= mask
 // alpha, or by 1 - alpha for "outside"), and the result is laid on the screen with
 // premultiplied blending. Each layer keeps its composed texture and redraws only when
 // its quads or its masks' quads changed, so still foam costs one copy per frame.
+//
+// A frame goes in three steps: prepare every masked layer, compose the changed ones,
+// then draw each in its place. Composing them all before the screen is drawn, with every
+// changed layer's masks side by side in one texture, keeps the switches between render
+// targets to one per changed layer plus one: a GPU (and Mesa's software one even more)
+// stalls at each switch whose result is read next.
 // Everything uses SDL's renderer API alone, so the browser build (WebGL) runs it as is.
 #pragma once
 
@@ -26,10 +32,16 @@ public:
     SpriteMaskPass(const SpriteMaskPass&) = delete;
     SpriteMaskPass& operator=(const SpriteMaskPass&) = delete;
 
-    // Draws one layer onto `screen` (nullptr: the window) within `screenClip`. `key` names
-    // the layer from frame to frame (its cache); `masks` are the quads of its enabled masks.
-    void draw(uint64_t key, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks,
-              SDL_Texture* screen, const SDL_Rect& screenClip);
+    // Step 1, for each masked layer of the frame. `key` names the layer from frame to
+    // frame (its cache); `masks` are the quads of its enabled masks; both vectors must
+    // stay as they are until composePrepared returns. Returns the layer's ticket for draw.
+    size_t prepare(uint64_t key, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks,
+                   const SDL_Rect& screenClip);
+    // Step 2: composes the prepared layers that changed, then sets `screen` (nullptr: the
+    // window) as the render target again.
+    void composePrepared(SDL_Texture* screen);
+    // Step 3: draws a prepared layer (the same `layer` quads) onto the current target.
+    void draw(size_t ticket, const std::vector<Quad>& layer, const SDL_Rect& screenClip);
     // Drops the cached layers that were not drawn since the last call.
     void endFrame();
 
@@ -45,8 +57,23 @@ private:
         SDL_Rect rect{};
         bool used = false;
     };
+    // What a layer shows this frame.
+    enum class Show { Nothing, Plain, Composed };
+    struct Prepared {
+        Show show = Show::Nothing;
+        Cached* cached = nullptr;
+    };
+    // A layer to compose this frame, and where its masks go in the shared texture.
+    struct Pending {
+        Cached* cached;
+        MaskMode mode;
+        const std::vector<Quad>* layer;
+        const std::vector<Quad>* masks;
+        SDL_Rect atlas{};
+    };
     bool ensureTexture(SDL_Texture*& texture, int& capW, int& capH, int w, int h);
-    void compose(Cached& c, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks);
+    void composeBatch(std::vector<Pending>::iterator first, std::vector<Pending>::iterator last, int atlasW,
+                      int atlasH);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -54,7 +81,9 @@ private:
     bool supported_ = true;
     SDL_Texture* maskTexture_ = nullptr;
     int maskW_ = 0, maskH_ = 0;
-    std::map<uint64_t, Cached> cache_;
+    std::map<uint64_t, Cached> cache_;  // map nodes stay put: Prepared and Pending point at them
+    std::vector<Prepared> prepared_;
+    std::vector<Pending> pending_;
     uint64_t composed_ = 0, reused_ = 0;
 };
 

@@ -31,7 +31,8 @@ public:
     const SpriteMaskPass& maskPass() const { return masks_; }
 
 private:
-    void drawRun(const DrawRun& run, const View& view, SDL_Texture* target, const SDL_Rect& clip, QuadBatch& batch);
+    // Makes the run's quads (and a masked run's mask quads) and prepares a masked run.
+    void prepareRun(const DrawRun& run, const View& view, const SDL_Rect& clip, size_t index);
     void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
 
     SDL_Renderer* renderer_;
@@ -40,7 +41,9 @@ private:
     SpriteMaskPass masks_;
     UiPass ui_;
     ScreenMapping mapping_;
-    std::vector<Quad> layer_, maskQuads_;
+    // Per run of this frame's draw list, kept between frames so their memory is reused.
+    std::vector<std::vector<Quad>> runQuads_, runMasks_;
+    std::vector<size_t> tickets_;
 };
 
 }  // namespace engine::sdl
