@@ -2,14 +2,16 @@
 // their masks, alpha kept. A layer is drawn into its own texture limited to its bounds,
 // the masks' union into a shared texture, the union multiplies the layer (dst *= mask
 // alpha, or by 1 - alpha for "outside"), and the result is laid on the screen with
-// premultiplied blending. Each layer keeps its composed texture and redraws only when
+// premultiplied blending. Each layer keeps its composed picture and redraws only when
 // its quads or its masks' quads changed, so still foam costs one copy per frame.
 //
 // A frame goes in three steps: prepare every masked layer, compose the changed ones,
-// then draw each in its place. Composing them all before the screen is drawn, with every
-// changed layer's masks side by side in one texture, keeps the switches between render
-// targets to one per changed layer plus one: a GPU (and Mesa's software one even more)
-// stalls at each switch whose result is read next.
+// then draw each in its place. The composed layers live in screen-sized atlas pages
+// (one is usually enough; a layer keeps its room from frame to frame) and the changed
+// layers' masks are drawn side by side into one more texture, so a frame switches render
+// targets once plus once per page, however many layers changed, and all before the
+// screen is drawn: a GPU (Mesa's software one even more) stalls at each switch whose
+// result is read next.
 // Everything uses SDL's renderer API alone, so the browser build (WebGL) runs it as is.
 #pragma once
 
@@ -51,29 +53,39 @@ public:
 
 private:
     struct Cached {
-        SDL_Texture* texture = nullptr;
-        int capacityW = 0, capacityH = 0;
+        SDL_Rect place{};  // its room in its atlas page; w 0: none yet
+        size_t page = 0;
         uint64_t signature = 0;
-        SDL_Rect rect{};
+        SDL_Rect rect{};   // where it goes on the screen
         bool used = false;
     };
     // What a layer shows this frame.
     enum class Show { Nothing, Plain, Composed };
     struct Prepared {
         Show show = Show::Nothing;
+        bool stale = false;  // composed this frame
         Cached* cached = nullptr;
-    };
-    // A layer to compose this frame, and where its masks go in the shared texture.
-    struct Pending {
-        Cached* cached;
-        MaskMode mode;
-        const std::vector<Quad>* layer;
-        const std::vector<Quad>* masks;
-        SDL_Rect atlas{};
+        MaskMode mode = MaskMode::None;
+        const std::vector<Quad>* layer = nullptr;
+        const std::vector<Quad>* masks = nullptr;
+        SDL_Rect maskPlace{};  // where its masks go in the mask texture this frame
     };
     bool ensureTexture(SDL_Texture*& texture, int& capW, int& capH, int w, int h);
-    void composeBatch(std::vector<Pending>::iterator first, std::vector<Pending>::iterator last, int atlasW,
-                      int atlasH);
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfH = 0;  // its next free room, row by row
+    };
+    // Pages for this screen size: made anew (every layer placed again) when it changes.
+    void fitPagesToScreen();
+    // Finds room for the layer's bounds in a page, or in a new one; false when it cannot.
+    bool findPlace(Cached& c, bool newPage);
+    // Gives every stale layer room. When a layer needs a new page, the pages start afresh
+    // first (every layer stale), so rooms left by layers gone or grown come back.
+    void placeStaleLayers();
+    void restartPages();
+    void composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH);
+    void composeLayer(const Prepared& p);
+    void clearRegion(const SDL_Rect& region);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -81,9 +93,11 @@ private:
     bool supported_ = true;
     SDL_Texture* maskTexture_ = nullptr;
     int maskW_ = 0, maskH_ = 0;
-    std::map<uint64_t, Cached> cache_;  // map nodes stay put: Prepared and Pending point at them
+    std::vector<Page> pages_;
+    int pageW_ = 0, pageH_ = 0;
+    SDL_Rect clip_{};  // the screen area of this frame's layers
+    std::map<uint64_t, Cached> cache_;  // map nodes stay put: Prepared points at them
     std::vector<Prepared> prepared_;
-    std::vector<Pending> pending_;
     uint64_t composed_ = 0, reused_ = 0;
 };
 
