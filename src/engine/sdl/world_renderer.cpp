@@ -61,6 +61,13 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         }
     }
     ui_.draw(world, view, game);
+    waiting_ = textures_.takeWaiting();
+    if (waiting_) {
+        SDL_RenderSetClipRect(renderer_, &game);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderFillRect(renderer_, &game);
+    }
     masks_.endFrame();
     text_.endFrame();
 }

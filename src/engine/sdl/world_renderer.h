@@ -27,6 +27,11 @@ public:
     // Draws `world` into `target` (nullptr: the window) of `outputW` x `outputH` pixels.
     void draw(World& world, SDL_Texture* target, int outputW, int outputH);
 
+    // While art is still arriving, a frame that needs a picture not there yet shows only
+    // the game area's background (never a half-drawn scene) and says so in waitingForArt.
+    void setArtArriving(bool yes) { textures_.setArtArriving(yes); }
+    bool waitingForArt() const { return waiting_; }
+
     const ScreenMapping& mapping() const { return mapping_; }
     const SpriteMaskPass& maskPass() const { return masks_; }
 
@@ -44,6 +49,7 @@ private:
     // Per run of this frame's draw list, kept between frames so their memory is reused.
     std::vector<std::vector<Quad>> runQuads_, runMasks_;
     std::vector<size_t> tickets_;
+    bool waiting_ = false;
 };
 
 }  // namespace engine::sdl
