@@ -1,6 +1,8 @@
-// A whole level as a child plays it: each of the five levels is loaded and the autoplay
-// bot's pointer input plays it for 600 frames (10 s of game time). Only the game's own
-// frame is timed (the bot's looking at the scene is not): `level_scene/headless/N` runs
+// A whole level as a child plays it: the game starts on its first menu as a player's does
+// (so the ad network is up, as it is by the time a child picks a level), then each of the
+// five levels is loaded and the autoplay bot's pointer input plays it for 600 frames
+// (10 s of game time). Only the level's frames are timed, and of those only the game's own
+// frame (the bot's looking at the scene is not): `level_scene/headless/N` runs
 // the frame alone, `level_scene/rendered/N` also draws it offscreen at 540 x 960 and waits
 // for the GPU. Reports the median and the worst frame of the run.
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kFps = 60;
+constexpr int kMenuFrames = 240;  // 4 s on the first menu: the ads have loaded by then
 
 void LevelScene(benchmark::State& state, const std::string& scene, bool rendered) {
     for (auto _ : state) {
@@ -39,11 +42,16 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
                 return;
             }
         }
+        world.loadSceneNow(game.firstScene());
+        for (int i = 0; i < kMenuFrames; ++i) {
+            world.runFrame(1.0f / kFps);
+            if (view) view->draw(world);  // the driver builds its shaders here, not in the level
+        }
         world.loadSceneNow(scene);
 
         std::vector<double> micros;
         micros.reserve(kFrames);
-        app::autoplay::BotConfig config{.fps = kFps, .timeLimit = double(kFrames) / kFps};
+        app::autoplay::BotConfig config{.fps = kFps, .timeLimit = world.time() + double(kFrames) / kFps};
         config.step = [&](float dt) {
             auto t0 = std::chrono::steady_clock::now();
             world.runFrame(dt);

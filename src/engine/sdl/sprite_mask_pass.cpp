@@ -234,11 +234,15 @@ void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW
         for (Prepared* p : batch) p->cached->signature = 0;  // composed next frame, if it can be
         return;
     }
-    // Every layer's masks first, each in its own place of the mask texture...
+    // Every layer's masks first, each in its own place of the mask texture (cleared as a
+    // whole: a GPU clears a target far faster than it fills rectangles)...
     SDL_SetRenderTarget(renderer_, maskTexture_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
     for (const Prepared* p : batch) {
         const SDL_Rect& b = p->cached->rect;
-        clearRegion(p->maskPlace);
+        SDL_RenderSetClipRect(renderer_, &p->maskPlace);
         QuadBatch quads(renderer_);
         for (const Quad& q : *p->masks) quads.add(shiftedBy(q, b.x - p->maskPlace.x, b.y - p->maskPlace.y));
     }
