@@ -47,6 +47,10 @@ public:
     void draw(World& world);
     // A photo of the world without its UI (engine/render/picture_bank.h).
     std::optional<std::string> photograph(World& world, Vec2 centre, Vec2 size, Vec2 pixels);
+    // Where the art comes in after the game starts (the browser): while `yes`, a frame that
+    // needs a picture not there yet shows the background alone, and waitingForArt says so.
+    void setArtArriving(bool yes);
+    bool waitingForArt() const;
 
     struct Impl;
 
