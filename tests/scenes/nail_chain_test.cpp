@@ -279,7 +279,10 @@ class SkipFrom : public Nails, public ::testing::WithParamInterface<std::string>
 
 TEST_P(SkipFrom, AnEarlierStageOpensTheDecorationForGood) {
     const std::string& during = GetParam();
-    if (during == "washing") {
+    if (during == "opening") {
+        // Pressed before the level has opened its first stage.
+        load();
+    } else if (during == "washing") {
         load();
         play.seconds(0.15f);
     } else if (during == "cutting") {
@@ -323,7 +326,7 @@ TEST_P(SkipFrom, AnEarlierStageOpensTheDecorationForGood) {
     EXPECT_TRUE(faults().empty()) << testing::PrintToString(faults());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nails, SkipFrom, ::testing::Values("washing", "cutting", "filing"));
+INSTANTIATE_TEST_SUITE_P(Nails, SkipFrom, ::testing::Values("opening", "washing", "cutting", "filing"));
 
 TEST_F(Nails, SkipMidDecorationLeavesTheNailOnTheBoard) {
     openOnTheBoard();
