@@ -263,10 +263,14 @@ TEST_F(Nails, TheTickBringsBackTheOtherMarkersAndTheFifthNailTheLevelUp) {
         EXPECT_EQ(shownMarkers(*decoSet).size(), 5 - i) << "used markers stay hidden";
         tapMarker(*decoSet, order[i]);
         ASSERT_TRUE(boardIn());
+        EXPECT_FALSE(level().tickBtn1->activeInTree()) << "nothing applied yet, so no tick to end the nail";
         openTab(2 + int(i % 3));
         play.tap(item(2 + int(i % 3), int(i)).position());
-        play.tap(level().tickBtn1->position());
+        Vec3 tick = level().tickBtn1->position();
+        play.tap(tick);
         EXPECT_FALSE(level().levelUp->active());
+        EXPECT_FALSE(level().tickBtn1->activeInTree()) << "the tick goes with its press";
+        play.tap(tick);  // a second press where it was changes nothing
     }
     ASSERT_TRUE(test::playUntil(play, [&] { return level().levelUp->active(); }, 5));
     for (size_t i = 0; i < order.size(); ++i)
