@@ -41,10 +41,11 @@ protected:
         without = drawn();
         layer.setActive(true);
     }
-    // Whether the pixel at `at` shows the layer: it changes when the layer is hidden.
+    // Whether the pixel at `at` shows the layer: it changes when the layer is hidden. The
+    // form's clear tip over the pale nail table changes it by less than the mixture does.
     bool shows(Vec3 at) {
         engine::sdl::Rgba a = pixel(with, at), b = pixel(without, at);
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
     }
     // Touches the points with the tool held (taken up first when `take`).
     void touchPoints(Node& tool, Node& points, Node& centre, std::initializer_list<int> which, bool take = true) {

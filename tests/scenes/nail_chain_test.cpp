@@ -263,10 +263,14 @@ TEST_F(Nails, TheTickBringsBackTheOtherMarkersAndTheFifthNailTheLevelUp) {
         EXPECT_EQ(shownMarkers(*decoSet).size(), 5 - i) << "used markers stay hidden";
         tapMarker(*decoSet, order[i]);
         ASSERT_TRUE(boardIn());
+        EXPECT_FALSE(level().tickBtn1->activeInTree()) << "nothing applied yet, so no tick to end the nail";
         openTab(2 + int(i % 3));
         play.tap(item(2 + int(i % 3), int(i)).position());
-        play.tap(level().tickBtn1->position());
+        Vec3 tick = level().tickBtn1->position();
+        play.tap(tick);
         EXPECT_FALSE(level().levelUp->active());
+        EXPECT_FALSE(level().tickBtn1->activeInTree()) << "the tick goes with its press";
+        play.tap(tick);  // a second press where it was changes nothing
     }
     ASSERT_TRUE(test::playUntil(play, [&] { return level().levelUp->active(); }, 5));
     for (size_t i = 0; i < order.size(); ++i)
@@ -279,7 +283,10 @@ class SkipFrom : public Nails, public ::testing::WithParamInterface<std::string>
 
 TEST_P(SkipFrom, AnEarlierStageOpensTheDecorationForGood) {
     const std::string& during = GetParam();
-    if (during == "washing") {
+    if (during == "opening") {
+        // Pressed before the level has opened its first stage.
+        load();
+    } else if (during == "washing") {
         load();
         play.seconds(0.15f);
     } else if (during == "cutting") {
@@ -323,7 +330,7 @@ TEST_P(SkipFrom, AnEarlierStageOpensTheDecorationForGood) {
     EXPECT_TRUE(faults().empty()) << testing::PrintToString(faults());
 }
 
-INSTANTIATE_TEST_SUITE_P(Nails, SkipFrom, ::testing::Values("washing", "cutting", "filing"));
+INSTANTIATE_TEST_SUITE_P(Nails, SkipFrom, ::testing::Values("opening", "washing", "cutting", "filing"));
 
 TEST_F(Nails, SkipMidDecorationLeavesTheNailOnTheBoard) {
     openOnTheBoard();

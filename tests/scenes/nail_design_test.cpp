@@ -108,6 +108,8 @@ TEST_F(NailDesign, EachPieceLandsOnceAndEachLayerCompletesOnItsMthPoint) {
     placeShadow();
     EXPECT_TRUE(near(l().shapeP->position(), kDish)) << "the used shape piece rests in its dish";
     EXPECT_TRUE(l().shapeP->activeInTree());
+    EXPECT_LT(sprite(*l().shapeP).sortingOrder, sprite(*l().hand).sortingOrder)
+        << "it lies behind the hand, which covers the dish in the close-up";
     EXPECT_TRUE(sprite(*l().shadowS).enabled());
 
     // The form: drawn outside the touched points, then gone; the nail shows the design.
@@ -164,6 +166,7 @@ TEST_F(NailDesign, ASecondDesignClearsTheNailAndShowsTheFirstOnTheForm) {
     EXPECT_FALSE(l().decoNail[2]->activeInTree()) << "and so is the sticker";
     for (Node* p : childrenOf(*l().maskNail)) EXPECT_FALSE(p->activeInTree());
     ASSERT_TRUE(test::playUntil(play, [&] { return boardIn() || pulsing(*l().shapeP); }, 3));
+    EXPECT_GT(sprite(*l().shapeP).sortingOrder, sprite(*l().hand).sortingOrder) << "out of the dish, in front of the hand";
     placeShape();
     brushMixture();
     ASSERT_TRUE(test::playUntil(play, [&] { return pulsing(*l().shadowP); }, 6));

@@ -2,18 +2,12 @@
 
 #include "content/common/item_grid.h"
 #include "content/common/ui_parts.h"
-#include "engine/core/ref.h"
 #include "game/stages/level3.h"
 
 namespace content {
 
 namespace {
 constexpr engine::Vec2 kPanel{8.4f, 6.4f};  // half its width stays under the tick's 10 units minus half the view
-}
-
-void bindLevel(engine::Button& button, game::level3& level, const char* method, void (game::StylingStages::*handler)()) {
-    engine::Ref<game::StylingStages> target(static_cast<game::StylingStages&>(level));
-    button.bind(std::string("level3.") + method + "()", [target, handler] { ((*target).*handler)(); });
 }
 
 engine::Node& addSequenceGrid(engine::World& w, game::level3& level, const SequenceGrid& def) {
@@ -29,7 +23,7 @@ engine::Node& addSequenceGrid(engine::World& w, game::level3& level, const Seque
     engine::Node& panel = addItemGrid(w, nullptr, grid).node();
     // Inside the viewport, below the two rows of items, so the panel's view lets it be pressed.
     engine::Button& tick = addButton(w, &panel, "tick", "icon_check", {2.9f, -2.35f, 0}, {1.2f, 1.2f});
-    bindLevel(tick, level, def.tick, def.onTick);
+    bindHandler<game::StylingStages>(tick, level, def.tick, def.onTick);
     return panel;
 }
 

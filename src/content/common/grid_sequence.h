@@ -27,15 +27,12 @@ struct SequenceGrid {
     std::string pictureName;           // the name of each button's child 0
     std::function<void(engine::Button&, int)> bind = {};
     const char* tick;                  // the tick's handler on level3
+    // Called on the styling stages themselves (bindHandler), so no member pointer
+    // crosses the controller's bases.
     void (game::StylingStages::*onTick)();
     bool atRest = false;               // grid 0 of a level that opens on it
 };
 
 engine::Node& addSequenceGrid(engine::World& w, game::level3& level, const SequenceGrid& def);
-
-// Binds a handler of the styling stages that takes no argument, shown as
-// "level3.<method>()". The handler is called on the part that declares it, not through
-// level3, so no member pointer crosses the controller's bases.
-void bindLevel(engine::Button& button, game::level3& level, const char* method, void (game::StylingStages::*handler)());
 
 }  // namespace content

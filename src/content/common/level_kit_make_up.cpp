@@ -107,7 +107,7 @@ engine::Node& addMakeUpGrid(engine::World& w, game::level3& level, int k, const 
                                       .rest = kMakeUpGridRest,
                                       .items = icons,
                                       .pictureName = std::to_string(k),
-                                      .bind = [&](engine::Button& b, int) { bindLevel(b, level, handler, choose); },
+                                      .bind = [&](engine::Button& b, int) { bindHandler<game::StylingStages>(b, level, handler, choose); },
                                       .tick = "tickBtnMPress",
                                       .onTick = &game::StylingStages::tickBtnMPress,
                                       .atRest = k == 0});

@@ -29,8 +29,8 @@ constexpr engine::Vec3 kMixtureBrushWaits{2.3f, 0.6f, 0};
 constexpr engine::Vec3 kFormFilerWaits{2.4f, 0.5f, 0};
 constexpr engine::Vec3 kPolishBrushWaits{-2.4f, 0.5f, 0};
 
-// The dish the used pieces rest in, under the spot they fly to, on a little wall shelf
-// that the hand covers in its close-ups.
+// The dish the used pieces rest in, under the spot they fly to, on a little wall shelf;
+// the hand covers both in its close-ups.
 constexpr engine::Vec2 kDishSize{2.2f, 1.2f};
 constexpr float kDishBelow = 0.45f;
 constexpr engine::Vec2 kShelfSize{2.9f, 0.78f};
@@ -191,7 +191,7 @@ void addNailArt(engine::World& w, game::level3& level) {
     level.shapeP = addPiece(w, pieces, "shapeP", "nail_shape_piece", 0.6f);
     level.shadowP = addPiece(w, pieces, "shadowP", "nail_shadow2", 0.8f);
     addSpriteNode(w, nullptr, "pieceDish", "nail_dish", kPieceRest - engine::Vec3{0, kDishBelow, 0}, kDishSize,
-                  level_order::kTool - 1);
+                  level_order::kHand);
     addSpriteNode(w, nullptr, "dishShelf", "dish_shelf", kPieceRest - engine::Vec3{0, kShelfBelow, 0}, kShelfSize,
                   level_order::kTable);
 

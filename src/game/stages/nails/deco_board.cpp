@@ -76,7 +76,11 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
     startStage("decGridCome");
 }
 
+// The tick goes with its press and comes back with the next polish or decoration: left
+// in view, a second press would show the markers again (and after the fifth nail raise
+// the level-up twice), and on the next nail it would end the nail untouched.
 void NailStages::tickNailDecoPress() {
+    tickBtn1->setActive(false);
     stage::resetProgressBar(*this);
     world().tweens().moveTo(*gridBtns, gridPos1->position() + engine::Vec3{-10, 0, 0},
                             {.duration = 0.4f, .ease = engine::Ease::Linear});

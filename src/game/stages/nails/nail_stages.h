@@ -127,6 +127,9 @@ private:
     // An item of a grid was chosen: it is enlarged among its siblings, its number kept in
     // `current`, the click burst plays on it and the ring `circle2` marks it.
     void chooseItem(engine::Node& item, int number);
+    // A used piece, landed in its dish, is drawn behind the hand until it is shown again.
+    void restInDish(engine::Node& piece);
+    int pieceFrontOrder_ = 0;  // the pieces' own sorting order, over everything on the nail
 
     // Nail art's share of the family: its fields, routines, rows and checks.
     void artFields(engine::FieldVisitor& v, bool needed);

@@ -18,8 +18,11 @@ namespace game {
 
 namespace {
 
-// A piece appears at its start, small, to slide to where it is picked up.
-void showPiece(engine::Node& piece, float scale) {
+// A piece appears at its start, small, to slide to where it is picked up; one that lay
+// in its dish comes back in front of the hand.
+void showPiece(engine::Node& piece, float scale, int frontOrder) {
+    auto& sprite = require<engine::Sprite>(piece);
+    if (sprite.sortingOrder < frontOrder) sprite.sortingOrder = frontOrder;
     piece.setActive(true);
     piece.setLocalPosition(nails::kPieceStart);
     piece.setLocalScale({scale, scale, 0});
@@ -47,9 +50,18 @@ void fly(NailStages& level, engine::Node& piece, engine::Vec3 to) {
 
 }  // namespace
 
+// The dish stands where the hand lies in its close-ups: a used piece lies in it behind
+// the hand, not on the back of her hand.
+void NailStages::restInDish(engine::Node& piece) {
+    auto& sprite = require<engine::Sprite>(piece);
+    int behind = require<engine::Sprite>(*hand).sortingOrder - 1;
+    if (sprite.sortingOrder > behind) pieceFrontOrder_ = sprite.sortingOrder;
+    sprite.sortingOrder = behind;
+}
+
 engine::Routine NailStages::NailShapeWorking() {
     co_await engine::wait(0.3f);
-    showPiece(*shapeP, 0.6f);
+    showPiece(*shapeP, 0.6f, pieceFrontOrder_);
     co_await engine::wait(0.2f);
     slideToReady(*this, *shapeP);
     co_await engine::wait(0.5f);
@@ -79,7 +91,8 @@ engine::Routine NailStages::shadowSCome() {
     co_await engine::wait(0.8f);
     fly(*this, *shapeP, nails::kPieceRest);
     co_await engine::wait(0.8f);
-    showPiece(*shadowP, 0.8f);
+    restInDish(*shapeP);
+    showPiece(*shadowP, 0.8f, pieceFrontOrder_);
     co_await engine::wait(0.2f);
     slideToReady(*this, *shadowP);
     co_await engine::wait(0.5f);
@@ -111,6 +124,7 @@ engine::Routine NailStages::shapeDone() {
     co_await engine::wait(0.8f);
     fly(*this, *shadowP, nails::kPieceRest);
     co_await engine::wait(0.8f);
+    restInDish(*shadowP);
     nails::burstAtPolish(*this);
     speak(*this);
     play(*this, completion);

@@ -11,9 +11,10 @@ namespace game {
 
 namespace {
 
-// Every routine of the stages before the decoration that may be waiting to go on.
+// Every routine of the stages before the decoration that may be waiting to go on; the
+// level's opening too, whose timer would otherwise start the spa after an early skip.
 constexpr const char* kLeftBehind[] = {
-    "groupCome1", "soapBlink", "showerBlink2", "towelBlink", "brushMBlink", "nailCuttingWorking",
+    "adLoad", "groupCome1", "soapBlink", "showerBlink2", "towelBlink", "brushMBlink", "nailCuttingWorking",
     "circleAppear1", "nailCutterBlink", "cutterMove", "circleAppear2", "filerBlink",
 };
 
