@@ -84,7 +84,7 @@ TEST(ToolRows, TheSpaReleaseRowsKeepTheirColumnsAndOrder) {
         {"oil", Off, false, 0, {}, true, s(1), {}, true, true},
         {"oilLayer", On, false, 0, {}, true, {}, {}, false, true},
         {"steamer", Keep, false, 0, {}, false, {}, {}, false, true},
-        {"shampoo", Off, false, 0, {}, true, s(0.35f), {}, true, true},
+        {"shampoo", Off, false, 0, {}, true, s(0.47f), {}, true, true},
         {"sponge", Off, false, 0, {}, true, {}, {}, true, true},
         {"scissor", Off, false, 0, {}, true, s(1), {}, true, true},
         {"comb", Off, false, 0, {}, true, s(1), {}, true, true},

@@ -108,7 +108,7 @@ void addDryer(engine::World& w, game::level3& level, engine::Node& tray) {
 // leave stays after the massage has soaked them in.
 void addOil(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
     engine::Node& slot = addSlot(w, tray, "slotOil", {kOilX, 0, 0});
-    engine::Node& oil = addTool(w, slot, {.name = "oil", .picture = "oil_bottle", .size = {1.8f, 1.8f}});
+    engine::Node& oil = addTool(w, slot, {.name = "oil", .picture = "oil_bottle", .size = {2.0f, 2.0f}});
     engine::Particles& pour = addToolParticles(w, oil, "pour", "oil_drop", {0, 1.0f, 0});
     pour.burst = 1;
     pour.size = 0.22f;
@@ -195,13 +195,13 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
     addSpriteNode(w, &tray, "shelfMore", "spa_shelf", {13.9f, -0.35f, 0}, {5.9f, 2.7f}, level_order::kTray - 1);
 
     engine::Node& scissorSlot = addSlot(w, tray, "slotScissor", {kScissorX, 0, 0});
-    engine::Node& scissor = addTool(w, scissorSlot, {.name = "scissor", .picture = "scissors_handle"});
+    engine::Node& scissor = addTool(w, scissorSlot, {.name = "scissor", .picture = "scissors_handle", .size = {2.3f, 2.3f}});
     engine::Particles& snips = addToolParticles(w, scissor, "snips", "hair_strand", {0.6f, 0.6f, 0});
     snips.colour = hair;
     snips.burst = 3;
     snips.gravity = 5;
     // The blade turns about the screw, which is the tool's middle; it rests open.
-    engine::Sprite& blade = addSpriteNode(w, &scissor, "blade", "scissors_blade", {0, 0, 0}, {1.9f, 1.9f},
+    engine::Sprite& blade = addSpriteNode(w, &scissor, "blade", "scissors_blade", {0, 0, 0}, {2.3f, 2.3f},
                                           level_order::kToolInUse);
     blade.node().setLocalRotation({0, 0, -20});
     auto& snip = blade.node().add<game::RotateHelper>();
@@ -216,7 +216,7 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
     // The ends to trim hang from the bottom of her hair, as wide as it; a few loose
     // strands with them.
     const HairFit& fit = chosenHair(w);
-    float widen = ((fit.high.x - fit.low.x) * layout.girlScale + 1.26f) / 6.2f;
+    float widen = ((fit.high.x - fit.low.x) * layout.girlScale + 0.5f) / 6.2f;
     engine::Sprite& ends = addSpriteNode(w, nullptr, "hairCut", "hair_ends", onHead(layout, {0, fit.low.y + 0.97f}),
                                          {6.2f * widen, 2.0f}, kHairOverlay);
     ends.colour = hair;
@@ -231,7 +231,7 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
     level.hairCut = ends.node();
 
     engine::Node& combSlot = addSlot(w, tray, "slotComb", {kCombX, 0, 0});
-    engine::Node& comb = addTool(w, combSlot, {.name = "comb", .picture = "comb", .size = {2.2f, 0.9f}});
+    engine::Node& comb = addTool(w, combSlot, {.name = "comb", .picture = "comb", .size = {2.4f, 1.32f}});
     level.comb = comb;
     level.combSound = addSound(w, &level.node(), "combSound", "comb");
     engine::Particles& shine = addBurst(w, nullptr, "hairParticle", "sparkle", 1, 1.2f);

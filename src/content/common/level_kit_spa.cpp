@@ -8,6 +8,7 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "game/stages/level3.h"
+#include "game/stages/spa/hair_care_reactions.h"
 
 namespace content {
 
@@ -136,7 +137,7 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     // The bottle rests small in the tray and is held big over the head.
     engine::Node& shampooSlot = addSlot(w, tray, "slotShampoo", {kFirstToolX, 0, 0});
     engine::Node& shampoo = addTool(w, shampooSlot, {.name = "shampoo", .picture = "shampoo", .size = {3.7f, 3.7f},
-                                                     .restScale = 0.35f});
+                                                     .restScale = game::spa::kShampooInTray});
     engine::Particles& pour = addToolParticles(w, shampoo, "pour", "shampoo_blob", {0, 1.4f, 0});
     pour.burst = 3;
     pour.gravity = 6;

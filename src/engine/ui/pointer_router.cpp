@@ -88,6 +88,14 @@ void PointerRouter::click(Button& button) {
     button.click();
 }
 
+void PointerRouter::cancelPress() {
+    NodeId pressed = pressedObject_;
+    pressedButton_ = pressedScroll_ = pressedObject_ = {};
+    dragging_ = false;
+    if (Node* n = world_.resolve(pressed))
+        forEachBehaviour(world_, *n, "onRelease", [](Behaviour& b) { b.onRelease(); });
+}
+
 void PointerRouter::process() {
     Input& in = world_.input();
     Vec2 p = worldPointer().xy();

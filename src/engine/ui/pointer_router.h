@@ -32,6 +32,10 @@ public:
     Node* pressedObject() const;
     // Presses and releases `button` at once, as a tap does: selection set, handlers run.
     void click(Button& button);
+    // Ends the press in progress as if the finger had lifted where it is: the pressed
+    // object gets onRelease now, and the rest of the press moves, clicks and scrolls
+    // nothing (a dialog opened over a drag).
+    void cancelPress();
 
     Button* buttonAt(Vec2 worldPoint) const;
     ScrollView* scrollViewAt(Vec2 worldPoint) const;

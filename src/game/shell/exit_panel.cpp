@@ -6,6 +6,7 @@
 #include "engine/inspect/scene_report.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer_router.h"
 #include "game/shell/preference_keys.h"
 
 namespace game {
@@ -56,6 +57,9 @@ void ExitPanel::onUpdate() {
 }
 
 void ExitPanel::showDialog() {
+    // A tool held when the dialog opens is let go, so it slides home instead of
+    // following the finger under the dialog.
+    world().pointer().cancelPress();
     engine::Node& dialog = node().child(0);
     dialog.setActive(true);
     dialog.setLocalPosition({0, 0, 0});
