@@ -1,7 +1,5 @@
 #include "game/level/drag_tool.h"
 
-#include <cmath>
-
 #include "engine/core/node.h"
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
@@ -9,12 +7,10 @@
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "engine/physics/trigger.h"
-#include "engine/tweens/tweens.h"
 #include "engine/ui/pointer_router.h"
 #include "game/level/effects.h"
 #include "game/level/level_core.h"
 #include "game/level/tool_rows.h"
-#include "game/motion/scale_helper2.h"
 
 namespace game {
 
@@ -23,9 +19,6 @@ namespace {
 // These two work where they stand: the girl's oiled head and the steamer's hood.
 bool staysInPlace(const engine::Node& node) { return node.name() == "oilLayer" || node.name() == "steamer"; }
 
-// A tool pressed before its turn wags "not yet": a few decaying turns about its rest.
-constexpr float kWagDegrees = 12, kWagTime = 0.4f, kWagTurns = 3;
-
 }  // namespace
 
 LevelCore& level3DragTool::controller() const {
@@ -33,23 +26,7 @@ LevelCore& level3DragTool::controller() const {
     throw engine::SceneFault("there is no level controller (level3) in this scene");
 }
 
-void level3DragTool::onStart() {
-    startPos = node().position();
-    restTurn_ = node().localRotation().z;
-}
-
-void level3DragTool::wag() {
-    engine::Node& n = node();
-    float rest = restTurn_;
-    world().tweens().value(
-        n, "wag", 0, 1,
-        [&n, rest](float t) {
-            engine::Vec3 r = n.localRotation();
-            r.z = rest + kWagDegrees * (1 - t) * std::sin(t * kWagTurns * 2 * 3.14159265f);
-            n.setLocalRotation(r);
-        },
-        {.duration = kWagTime, .ease = engine::Ease::Linear});
-}
+void level3DragTool::onStart() { startPos = node().position(); }
 
 void level3DragTool::onUpdate() {
     if (!isDone) return;
@@ -60,9 +37,6 @@ void level3DragTool::onUpdate() {
 
 void level3DragTool::onPress() {
     isDone = false;
-    // A tray tool that is not pulsing and cannot move yet: its turn has not come.
-    auto* pulse = node().get<ScaleHelper2>();
-    if (isStop && pulse && !pulse->enabled()) wag();
     setPulse(node(), false);
     LevelCore& level = controller();
     play(level, level.clickSound);

@@ -34,10 +34,8 @@ public:
 
 private:
     LevelCore& controller() const;
-    void wag();
 
     engine::Vec3 startPos{};  // state: the world position it slides back to
-    float restTurn_ = 0;      // its turn at rest, which a wag returns to
 };
 
 }  // namespace game
