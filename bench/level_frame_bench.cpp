@@ -3,7 +3,7 @@
 // circle triggers swept by 10 moving box triggers with bodies; 20 routines waiting on
 // repeating 0.25 s waits. Reports the median µs per frame and the contact counts.
 // `level_frame/200` is the fixed workload; `/2000` is the growth case (50 × 40 grid,
-// tools sweeping the wider field), which must cost less than 10× the first.
+// tools sweeping the wider field), which should cost less than 3× the first.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

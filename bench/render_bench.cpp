@@ -1,7 +1,8 @@
 // Offscreen drawing of a level-sized frame at 540 x 960: 150 rotating sprites and 6 masked
 // layers (a foam picture each) of 12 circle masks. `render_frame/masks_still` keeps the
-// masks where they are (their composed layers are reused); `render_frame/masks_moving`
-// moves every mask of every layer each frame. A canvas draw waits until the GPU has
+// masks where they are (their composed layers are reused); `render_frame/one_layer_moving`
+// moves the masks of one layer each frame (one tool at work, the usual case), and
+// `render_frame/masks_moving` every mask of every layer. A canvas draw waits until the GPU has
 // finished the frame. `startup_first_frame` builds the game and draws the main menu's
 // first frame in a fresh offscreen view.
 #include <benchmark/benchmark.h>
@@ -63,7 +64,8 @@ LevelFrame build(engine::World& w) {
 }
 
 void RenderFrame(benchmark::State& state) {
-    const bool masksMove = state.range(0) != 0;
+    // How many layers' masks move: 0, 1 or all 6 (12 masks each).
+    const size_t movingMasks = size_t(state.range(0)) * 12;
     engine::World w;
     w.log().setEcho(false);
     std::string error;
@@ -81,13 +83,12 @@ void RenderFrame(benchmark::State& state) {
         auto t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < f.spinning.size(); ++i)
             f.spinning[i]->setLocalRotation({0, 0, float(frame * 3 + int(i) * 7)});
-        if (masksMove)
-            for (size_t i = 0; i < f.masks.size(); ++i) {
-                engine::Node& m = f.masks[i]->node();
-                engine::Vec3 p = m.localPosition();
-                p.x += 0.02f * std::sin(float(frame) * 0.1f + float(i));
-                m.setLocalPosition(p);
-            }
+        for (size_t i = 0; i < movingMasks; ++i) {
+            engine::Node& m = f.masks[i]->node();
+            engine::Vec3 p = m.localPosition();
+            p.x += 0.02f * std::sin(float(frame) * 0.1f + float(i));
+            m.setLocalPosition(p);
+        }
         canvas->draw(w);
         double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ms.push_back(elapsed);
@@ -99,7 +100,8 @@ void RenderFrame(benchmark::State& state) {
     state.counters["layers_reused"] = double(canvas->layersReused());
 }
 BENCHMARK(RenderFrame)->Name("render_frame/masks_still")->Arg(0)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderFrame)->Name("render_frame/masks_moving")->Arg(1)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderFrame)->Name("render_frame/one_layer_moving")->Arg(1)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderFrame)->Name("render_frame/masks_moving")->Arg(6)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From nothing to the main menu's first frame on screen: the game (scenes, settings,
 // sounds), the offscreen view (video, renderer, font), the scene load, one frame.

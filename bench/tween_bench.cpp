@@ -85,4 +85,28 @@ void tween_frame_800(benchmark::State& state) {
 }
 BENCHMARK(tween_frame_800)->Unit(benchmark::kMicrosecond);
 
+// Making a tween that replaces the running one of its node, with N others running: the
+// lookup goes through the index by node and kind, so the cost should not grow with N.
+void tween_replace(benchmark::State& state) {
+    World world;
+    const int running = int(state.range(0));
+    std::vector<Node*> nodes;
+    for (int i = 0; i < running; ++i) {
+        nodes.push_back(&world.createNode("n"));
+        world.tweens().moveLocalTo(*nodes.back(), targetOf(i), {.duration = durationOf(i)});
+    }
+    int i = 0, turn = 0;
+    for (auto _ : state) {
+        world.tweens().moveLocalTo(*nodes[size_t(i)], {float(turn & 1), 0, 0}, {.duration = 2});
+        if (++i < running) continue;
+        i = 0;
+        ++turn;
+        state.PauseTiming();  // a frame's step drops the replaced ones, as in a game
+        world.tweens().advance(0);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(tween_replace)->Arg(100)->Arg(800)->Arg(8000)->Unit(benchmark::kNanosecond);
+
 }  // namespace

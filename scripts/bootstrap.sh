@@ -19,7 +19,8 @@ PACKAGES=(
   librsvg2-bin fonts-sil-andika fonts-dejavu-core
   sox espeak-ng
   libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
-  emscripten dpkg-dev fonttools optipng chromium
+  emscripten dpkg-dev fonttools optipng pngquant chromium
+  valgrind
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

@@ -1,22 +1,29 @@
 // The browser build's budgets, measured in Debian's headless Chromium on this machine:
-// the bytes a player downloads (gzipped), the time from page load to the main menu's
-// first frame, and frames per second in a level. Figures only; nothing here fails.
+// the bytes a player downloads (gzipped; a screen fetches the art of one size), the time
+// from page load to the main menu's first frame, and frames per second in the menu and
+// in a level on a desktop-sized page and on a phone's page at three pixel ratios.
+// Figures only; nothing here fails.
 //   web/build.sh && node web/measure.mjs
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import * as h from '../tests/web/harness.mjs';
 
 const dist = join(h.SOURCE_DIR, 'build', 'web', 'dist');
-let total = 0;
-for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+const packed = {};
+for (const name of readdirSync(dist).sort()) {
   const bytes = readFileSync(join(dist, name));
-  const packed = gzipSync(bytes, { level: 9 }).length;
-  total += packed;
-  console.log(`${name.padEnd(11)} ${(bytes.length / 1e6).toFixed(2)} MB, gzipped ${(packed / 1e6).toFixed(2)} MB`);
+  packed[name] = gzipSync(bytes, { level: 9 }).length;
+  console.log(`${name.padEnd(19)} ${(bytes.length / 1e6).toFixed(3)} MB, gzipped ${(packed[name] / 1e6).toFixed(3)} MB`);
 }
-console.log(`download    ${(total / 1e6).toFixed(2)} MB gzipped (budget 3 MB)`);
+const sum = (names) => names.reduce((total, n) => total + (packed[n] || 0), 0) / 1e6;
+const program = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+for (const size of ['1x', '2x']) {
+  const art = ['menu', 'level'].flatMap((part) => [`art-${part}-${size}.js`, `art-${part}-${size}.data`]);
+  console.log(`download on a ${size} screen: ${sum([...program, ...art]).toFixed(2)} MB gzipped ` +
+              `(before the first menu: ${sum([...program, art[0], art[1]]).toFixed(2)} MB; budget 2.5 MB)`);
+}
 
 const server = await h.serveBuild();
 const browser = await h.launchChromium();
@@ -31,20 +38,9 @@ for (let i = 0; i < 5; ++i) {
 }
 firstFrames.sort((a, b) => a - b);
 console.log(`first frame of the main menu: median ${firstFrames[2].toFixed(0)} ms after page load ` +
-            `(of ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; budget 1500 ms)`);
+            `(of ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; budget 1000 ms)`);
 
-const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
-const page = await h.openGame(context, server.url);
-const rest = await h.waitForObject(page, 'playBtnPos');
-await h.waitForObject(page, 'PlayButton', (o) => Math.abs(o.worldPos[1] - rest.worldPos[1]) < 0.05);
-await h.tapObject(page, 'PlayButton');
-await h.waitForScene(page, 'levelSelection');
-await h.tapObject(page, '1');
-await h.waitForScene(page, 'level1');
-await h.waitForObject(page, 'AdFullScreen');
-await h.tapObject(page, 'AdCloseButton');
-await page.waitForTimeout(1000);
-const fps = await page.evaluate(
+const framesPerSecond = (page) => page.evaluate(
   () => new Promise((resolve) => {
     let frames = 0;
     const start = performance.now();
@@ -55,6 +51,28 @@ const fps = await page.evaluate(
     };
     requestAnimationFrame(count);
   }));
-console.log(`frames per second in level1: ${fps.toFixed(1)} (budget 60)`);
+
+async function measure(what, viewport, deviceScaleFactor) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor });
+  const page = await h.openGame(context, server.url);
+  const rest = await h.waitForObject(page, 'playBtnPos');
+  await h.waitForObject(page, 'PlayButton', (o) => Math.abs(o.worldPos[1] - rest.worldPos[1]) < 0.05);
+  await h.waitForLevelArt(page);
+  const canvas = await page.evaluate(() => `${Module.canvas.width} x ${Module.canvas.height}`);
+  const menu = await framesPerSecond(page);
+  await h.tapObject(page, 'PlayButton');
+  await h.waitForScene(page, 'levelSelection');
+  await h.tapObject(page, '1');
+  await h.waitForScene(page, 'level1');
+  await h.waitForObject(page, 'AdFullScreen');
+  await h.tapObject(page, 'AdCloseButton');
+  await page.waitForTimeout(1000);
+  const level = await framesPerSecond(page);
+  console.log(`${what} (canvas ${canvas}): ${menu.toFixed(1)} fps in the main menu, ${level.toFixed(1)} in level1 (budget 60)`);
+  await context.close();
+}
+
+await measure('540 x 960 page at ratio 1', { width: 540, height: 960 }, 1);
+for (const ratio of [1, 2, 2.6]) await measure(`412 x 915 phone page at ratio ${ratio}`, { width: 412, height: 915 }, ratio);
 await browser.close();
 server.close();

@@ -1,7 +1,9 @@
 // The game in a browser page. The page calls one frame per display refresh
 // (emscripten_set_main_loop); each frame pumps the canvas's events into the world, runs
 // Game::runOneFrame on the measured time and draws. Preferences live in browser storage,
-// the art, sounds and font in the packed asset file mounted at /assets. A page cannot
+// the art, sounds and font in the packed asset files mounted at /assets: the level art
+// arrives after the game has started (salon_art_arrived), and until then a frame that
+// needs a picture not there yet shows the page's loading line over the background. A page cannot
 // close itself: when the game quits, the loop stops and the page shows its goodbye
 // screen, whose tap calls salon_restart for a fresh game from the main menu.
 #include <emscripten.h>
@@ -29,6 +31,7 @@ EM_JS(void, salon_page_persist_storage, (), { Module.salonPersistStorage(); });
 EM_JS(void, salon_page_game_shown, (), { Module.salonGameShown(); });
 EM_JS(void, salon_page_goodbye, (), { Module.salonGoodbye(); });
 EM_JS(void, salon_page_cannot_start, (const char* why), { Module.salonCannotStart(UTF8ToString(why)); });
+EM_JS(void, salon_page_waiting_for_art, (int waiting), { Module.salonWaitingForArt(!!waiting); });
 
 namespace {
 
@@ -43,6 +46,7 @@ std::unique_ptr<engine::sdl::GameWindow> window;
 std::unique_ptr<app::Game> game;
 double lastFrameMs = 0;
 bool shown = false;
+bool waitingShown = false;
 
 void stopGame();
 
@@ -57,6 +61,10 @@ void frame() {
     if (!shown) {
         shown = true;
         salon_page_game_shown();
+    }
+    if (window->waitingForArt() != waitingShown) {
+        waitingShown = !waitingShown;
+        salon_page_waiting_for_art(waitingShown);
     }
     if (w.platform().quitRequested()) stopGame();
 }
@@ -76,6 +84,7 @@ void startGame() {
     w.loadSceneNow(game->firstScene());
     game->setFrameDrawer([](engine::World& world) { window->draw(world); });
     shown = false;
+    waitingShown = false;
     lastFrameMs = emscripten_get_now();
     emscripten_set_main_loop(frame, 0, 0);
 }
@@ -96,6 +105,11 @@ EMSCRIPTEN_KEEPALIVE void salon_restart() {
     if (game || !window) return;
     window->discardEvents();  // keys pressed on the goodbye screen are not the new game's
     startGame();
+}
+
+// The page: every art package is in /assets now.
+EMSCRIPTEN_KEEPALIVE void salon_art_arrived() {
+    if (window) window->setArtArriving(false);
 }
 
 // Read-only looks into the running game for the page's tests: the active scene, and one
@@ -134,6 +148,7 @@ int main() {
         salon_page_cannot_start(error.c_str());
         return 1;
     }
+    window->setArtArriving(true);  // the page fetches the level art once the game shows
     startGame();
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -62,6 +64,51 @@ std::optional<float> wavSeconds(const std::string& file, std::string& error) {
     return std::nullopt;
 }
 
+// An Ogg Vorbis file is a chain of pages ("OggS", version 0, header type, a 64-bit
+// granule position, ...). The first page carries the identification header with the
+// sample rate; the last page's granule position is the number of samples in the stream.
+std::optional<float> oggSeconds(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file;
+        return std::nullopt;
+    }
+    std::vector<unsigned char> head(64);
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    // Page header (27 bytes), one lacing value, then the packet: 0x01 "vorbis", version, channels, rate.
+    const size_t packet = 28;
+    if (head.size() < packet + 16 || std::memcmp(head.data(), "OggS", 4) != 0 || head[26] != 1 ||
+        head[packet] != 1 || std::memcmp(&head[packet + 1], "vorbis", 6) != 0) {
+        error = file + " is not an Ogg Vorbis file";
+        return std::nullopt;
+    }
+    const uint32_t rate = le32(&head[packet + 12]);
+    // The last page starts within the last 64 KiB (a page is at most 65,307 bytes).
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff from = std::max<std::streamoff>(0, size - 65536);
+    std::vector<unsigned char> tail(size_t(size - from));
+    in.seekg(from);
+    in.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tail.size()));
+    // Backwards from the end: the first page header found whose granule position is set.
+    for (size_t i = tail.size() >= 27 && rate > 0 ? tail.size() - 26 : 0; i-- > 0;) {
+        if (std::memcmp(&tail[i], "OggS", 4) != 0 || tail[i + 4] != 0) continue;
+        uint64_t granule = uint64_t(le32(&tail[i + 6])) | uint64_t(le32(&tail[i + 10])) << 32;
+        if (granule == ~uint64_t(0)) continue;
+        if (granule == 0) break;  // only the headers' pages: no sound
+        return float(double(granule) / double(rate));
+    }
+    error = file + " has no sound data";
+    return std::nullopt;
+}
+
+std::optional<float> clipSeconds(const std::string& file, std::string& error) {
+    if (std::filesystem::path(file).extension() == ".ogg") return oggSeconds(file, error);
+    return wavSeconds(file, error);
+}
+
 int registerSounds(engine::AudioSystem& audio, const std::string& dir, engine::Log& log) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -71,13 +118,19 @@ int registerSounds(engine::AudioSystem& audio, const std::string& dir, engine::L
         log.warn("sounds: cannot read " + dir + ": " + ec.message());
         return 0;
     }
+    // A clip is <name>.ogg or <name>.wav; where a folder has both, the Ogg file is the one played.
+    std::map<std::string, fs::path> files;
     for (; it != end; it.increment(ec)) {
         if (ec) break;
         const fs::path& p = it->path();
-        if (p.extension() != ".wav") continue;
+        if (p.extension() != ".ogg" && p.extension() != ".wav") continue;
+        auto [at, fresh] = files.emplace(p.stem().string(), p);
+        if (!fresh && p.extension() == ".ogg") at->second = p;
+    }
+    for (const auto& [name, path] : files) {
         std::string error;
-        if (auto seconds = wavSeconds(p.string(), error)) {
-            audio.registerClip(p.stem().string(), *seconds);
+        if (auto seconds = clipSeconds(path.string(), error)) {
+            audio.registerClip(name, *seconds);
             ++count;
         } else {
             log.warn("sounds: " + error + "; skipped");

@@ -1,12 +1,17 @@
 // Sounds through SDL2_mixer behave exactly as they do silently: with SDL's dummy audio
 // device the backend opens, and play, restart, loop, stop and teardown leave
-// Sound::playing() where a world without a device has it.
+// Sound::playing() where a world without a device has it. Every clip of the game's
+// catalogue decodes on the device and lasts as long as the catalogue says.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/asset_paths.h"
+#include "content/sound_catalogue.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound.h"
 #include "engine/core/node.h"
@@ -52,11 +57,34 @@ TEST(AudioMixer, DeviceBackendBehavesLikeSilence) {
     engine::World silent, heard;
     silent.log().setEcho(false);
     heard.log().setEcho(false);
-    auto backend = engine::sdl::openMixerAudio(std::string(SALON_SOURCE_DIR) + "/assets/sounds", heard.log());
+    auto backend = engine::sdl::openMixerAudio(app::AssetPaths::resolve("").sounds, heard.log());
     ASSERT_NE(backend, nullptr) << "SDL's dummy audio driver always opens";
     heard.audio().setBackend(std::move(backend));
     EXPECT_EQ(script(heard), script(silent));
     EXPECT_TRUE(heard.log().contains("no_such_clip")) << "a clip with no file is reported";
+}
+
+TEST(AudioMixer, EveryCatalogueClipDecodesToTheLengthTheCatalogueStates) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::World w;
+    w.log().setEcho(false);
+    const std::string dir = app::AssetPaths::resolve("").sounds;
+    ASSERT_GT(content::registerSounds(w.audio(), dir, w.log()), 0);
+    auto backend = engine::sdl::openMixerAudio(dir, w.log());
+    ASSERT_NE(backend, nullptr) << "SDL's dummy audio driver always opens";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string clip = entry.path().stem().string();
+        if (!w.audio().hasClip(clip)) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string error;
+        std::optional<double> seconds = engine::sdl::decodedSeconds(entry.path().string(), error);
+        ASSERT_TRUE(seconds) << error;
+        // The device's rate differs from the clips'; resampling may round by a sample or two.
+        EXPECT_NEAR(*seconds, w.audio().clipLength(clip), 0.002);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // order, and follows masks that move or switch off from one frame to the next.
 #include "support/render_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/node.h"
 
 namespace {
@@ -122,6 +125,33 @@ TEST_F(RenderMask, OverlappingSpritesOfOneLayerAreComposedTogether) {
     circle("a", {0, 0, 0}, 2.0f);
     EXPECT_TRUE(near(drawnAt({0, 0, 0}), {0.5f, 0.5f, 0, 1}));
     EXPECT_TRUE(near(at_({0, 2.5f, 0}), kBlue));
+}
+
+// Screen-sized layers do not share a page of composed layers: four of them need four,
+// and each must still show in its place while one of them changes and the others are
+// drawn from what was kept. Layer k has holes where every layer below it shows.
+TEST_F(RenderMask, ManyScreenSizedLayersEachShowWhereTheLayersAboveLeaveHoles) {
+    START_CANVAS_OR_SKIP();
+    const engine::Colour colours[] = {kRed, kGreen, kBlue, {1, 1, 0, 1}};
+    const Vec3 spots[] = {{-3, -5, 0}, {3, -5, 0}, {-3, 5, 0}, {3, 5, 0}};
+    std::vector<engine::Mask*> topHoles;
+    for (int k = 0; k < 4; ++k) {
+        rect("layer", {}, {11.25f, 20}, colours[k], k, MaskMode::VisibleOutside);
+        for (int below = 0; below < k; ++below) {
+            engine::Mask& hole = circle("hole", spots[below], 1.0f);
+            hole.minOrder = hole.maxOrder = k;
+            if (k == 3) topHoles.push_back(&hole);
+        }
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        frame();
+        for (int k = 0; k < 4; ++k) EXPECT_TRUE(near(at_(spots[k]), colours[k])) << "layer " << k;
+        EXPECT_TRUE(near(at_({0, 0, 0}), colours[3])) << "the top layer everywhere else";
+        // Only the top layer changes: its first hole moves a little, and still holds the spot.
+        topHoles[0]->node().setLocalPosition(spots[0] + Vec3{0.1f * float(round + 1), 0, 0});
+    }
+    EXPECT_GT(canvas->layersReused(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The sound catalogue reads clip lengths from WAV headers: plain files, files with extra
-// chunks, streamed files whose size was never filled in, and files that are not sound at
-// all (skipped with a warning). Every clip the game plays is in the committed set.
+// The sound catalogue reads clip lengths from WAV headers (plain files, files with extra
+// chunks, streamed files whose size was never filled in) and from Ogg Vorbis pages, and
+// skips files that are not sound at all with a warning. Every clip the game plays is in
+// the committed set, and the build's Ogg clips last exactly as long as their sources.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/asset_paths.h"
 #include "content/sound_catalogue.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -103,6 +105,26 @@ TEST_F(SoundCatalogue, FilesThatAreNotSoundAreSkippedWithAWarning) {
     EXPECT_EQ(content::registerSounds(audio, (dir / "missing").string(), log), 0);
 }
 
+TEST_F(SoundCatalogue, AnOggClipIsPreferredToItsWavAndBrokenOggFilesAreSkipped) {
+    const std::string built = app::AssetPaths::resolve("").sounds;
+    fs::copy_file(fs::path(built) / "click.ogg", dir / "click.ogg");
+    write("click.wav", wav(22050, 1, 22050 * 3, false, false));  // 3 s: not the clip's length
+    std::ifstream source(fs::path(built) / "music.ogg", std::ios::binary);
+    std::vector<char> cut(200);
+    source.read(cut.data(), std::streamsize(cut.size()));
+    write("cut.ogg", cut);  // the headers' start, and no page with a sample position
+    write("text.ogg", {'O', 'g', 'g', 'S'});
+    engine::AudioSystem audio;
+    EXPECT_EQ(content::registerSounds(audio, dir.string(), log), 1);
+    std::string error;
+    EXPECT_FLOAT_EQ(audio.clipLength("click"), *content::oggSeconds((dir / "click.ogg").string(), error));
+    EXPECT_LT(audio.clipLength("click"), 1.0f);
+    EXPECT_FALSE(audio.hasClip("cut"));
+    EXPECT_FALSE(audio.hasClip("text"));
+    EXPECT_TRUE(log.contains("cut.ogg"));
+    EXPECT_TRUE(log.contains("text.ogg"));
+}
+
 TEST(SoundCatalogueAssets, EveryClipTheGamePlaysIsCommittedAndShort) {
     engine::AudioSystem audio;
     engine::Log log;
@@ -113,6 +135,23 @@ TEST(SoundCatalogueAssets, EveryClipTheGamePlaysIsCommittedAndShort) {
         ASSERT_TRUE(audio.hasClip(clip));
         EXPECT_GT(audio.clipLength(clip), 0.05f);
         EXPECT_LT(audio.clipLength(clip), 10.0f);
+    }
+}
+
+// The build encodes each committed WAV; the Ogg clip must keep every sample, since the
+// game's timings follow the clips' lengths.
+TEST(SoundCatalogueAssets, EveryBuiltClipLastsAsLongAsItsSource) {
+    engine::AudioSystem sources, built;
+    engine::Log log;
+    const int committed = content::registerSounds(sources, std::string(SALON_SOURCE_DIR) + "/assets/sounds", log);
+    const std::string builtDir = app::AssetPaths::resolve("").sounds;
+    EXPECT_EQ(content::registerSounds(built, builtDir, log), committed);
+    for (const auto& entry : fs::directory_iterator(std::string(SALON_SOURCE_DIR) + "/assets/sounds")) {
+        if (entry.path().extension() != ".wav") continue;
+        const std::string clip = entry.path().stem().string();
+        SCOPED_TRACE(clip);
+        EXPECT_TRUE(fs::exists(fs::path(builtDir) / (clip + ".ogg")));
+        EXPECT_NEAR(built.clipLength(clip), sources.clipLength(clip), 1e-4f);
     }
 }
 

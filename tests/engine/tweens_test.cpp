@@ -329,6 +329,37 @@ TEST_F(TweensTest, ANewTweenOfTheSameKindReplacesTheRunningOne) {
     EXPECT_FALSE(firstCompleted);
 }
 
+// Replacement looks its tween up by object and kind; the lookup must stay right while
+// other tweens end, the list closes up behind them and new tweens take their places.
+TEST_F(TweensTest, ReplacementFindsItsOwnTweenAfterOthersEndAroundIt) {
+    std::vector<Node*> nodes;
+    std::vector<TweenId> ids;
+    for (int i = 0; i < 40; ++i) {
+        nodes.push_back(&world.createNode("n"));
+        ids.push_back(tweens().moveLocalTo(*nodes.back(), {float(i), 0, 0}, linear(i % 2 ? 0.1f : 2.0f)));
+    }
+    frames(10);  // the short ones have ended
+    for (int i = 0; i < 40; i += 4) tweens().stop(*nodes[size_t(i)]);
+    std::vector<Node*> newcomers;
+    for (int i = 0; i < 12; ++i) {
+        newcomers.push_back(&world.createNode("new"));
+        tweens().scaleTo(*newcomers.back(), {2, 2, 2}, linear(0.5f));
+    }
+    for (int i = 2; i < 40; i += 4) {
+        Node& n = *nodes[size_t(i)];
+        EXPECT_EQ(tweens().moveLocalTo(n, {float(i), 0, 0}, linear(2.0f)), ids[size_t(i)]) << "node " << i;
+        TweenId next = tweens().moveLocalTo(n, {float(i), 5, 0}, linear(1.0f));
+        EXPECT_FALSE(tweens().isRunning(ids[size_t(i)])) << "node " << i;
+        EXPECT_TRUE(tweens().isRunning(next)) << "node " << i;
+        EXPECT_EQ(tweens().count(&n), 1u) << "node " << i;
+    }
+    EXPECT_EQ(tweens().count(), 10u + 12u);
+    frames(120);
+    for (int i = 2; i < 40; i += 4) EXPECT_EQ(nodes[size_t(i)]->localPosition(), (Vec3{float(i), 5, 0})) << "node " << i;
+    for (Node* n : newcomers) EXPECT_EQ(n->localScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(tweens().count(), 0u);
+}
+
 TEST_F(TweensTest, WorldAndLocalMovesAreOneKind) {
     TweenId worldMove = tweens().moveTo(node, {5, 0, 0});
     tweens().moveLocalTo(node, {-5, 0, 0});

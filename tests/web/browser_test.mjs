@@ -32,6 +32,7 @@ const YELLOW_BUTTON = { r: 255, g: 172, b: 51 };
 const BANNER = { r: 248, g: 242, b: 255 };
 const BACKDROP = { r: 255, g: 227, b: 240 };
 const LETTERBOX = { r: 48, g: 28, b: 56 };
+const GAME_AREA = { r: 253, g: 236, b: 244 };  // where no picture covers the game area
 
 function assertColour(pixels, at, expected, what) {
   const c = pixels.at(...at);
@@ -60,12 +61,33 @@ async function menuProbes(page) {
   return pixels;
 }
 
+// The files a page fetched, by name.
+function fetched(page) {
+  const names = [];
+  page.on('request', (r) => names.push(new URL(r.url()).pathname.slice(1)));
+  return names;
+}
+
 test('the main menu renders: buttons, banner and backdrop in their places', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
-  const page = await h.openGame(context, server.url);
+  const page = await context.newPage();
+  const files = fetched(page);
+  await page.goto(server.url);
+  await h.waitForFirstFrame(page);
   assert.equal(await h.scene(page), 'MainScene');
   assert.equal(await page.isVisible('#loading'), false, 'the loading line is gone once the game shows');
   await menuProbes(page);
+
+  await h.waitForLevelArt(page);
+  const art = files.filter((f) => f.startsWith('art-')).sort();
+  assert.deepEqual(art, ['art-level-1x.data', 'art-level-1x.js', 'art-menu-1x.data', 'art-menu-1x.js'],
+                   'a 1x screen fetches the 1x art only');
+  const assets = await page.evaluate(() => ({
+    art: Module.FS.readdir('/assets/art'), sounds: Module.FS.readdir('/assets/sounds') }));
+  assert.ok(assets.art.includes('shell_menuBg.png') && assets.art.includes('salon_room.png'), 'menu and level art are in');
+  assert.ok(!assets.art.some((f) => f.includes('@2x')), 'no 2x picture on a 1x screen');
+  const clips = assets.sounds.filter((f) => f !== '.' && f !== '..');
+  assert.ok(clips.length > 0 && clips.every((f) => f.endsWith('.ogg')), `the sounds are Ogg Vorbis: ${clips}`);
   await context.close();
 });
 
@@ -77,6 +99,52 @@ test('on a wide high-density screen the game is letter-boxed and drawn at device
   assertColour(pixels, [595, 400], LETTERBOX, 'the bar right of the game');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(canvas, [1200, 1600], 'the canvas has a pixel for every device pixel');
+  assert.equal(await page.evaluate(() => Module.salonArtSize), '2x');
+  await context.close();
+});
+
+test("on a phone's denser screen the canvas is capped at twice the page's pixels, with the 2x art", async () => {
+  const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6,
+                                             hasTouch: true, isMobile: true });
+  const page = await h.openGame(context, server.url);
+  await playButtonInPlace(page);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(canvas, [824, 1830], 'ratio 2, not 2.6: 1071 x 2379 pixels would halve the frame rate');
+  await h.waitForLevelArt(page);
+  const art = await page.evaluate(() => Module.FS.readdir('/assets/art'));
+  assert.ok(art.includes('shell_menuBg@2x.png') && art.includes('salon_room@2x.png'));
+  assert.ok(!art.includes('shell_menuBg.png'), 'no 1x picture on a dense screen');
+  await menuProbes(page);
+  await context.close();
+});
+
+test('a level opened before its art has arrived shows the loading line over its background, then the level',
+     async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/art-level-*.data', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await h.openGame(context, server.url);
+  await playButtonInPlace(page);
+  await h.tapObject(page, 'PlayButton');
+  await h.waitForScene(page, 'levelSelection');
+  await h.tapObject(page, '1');
+  await h.waitForScene(page, 'level1');
+  await page.waitForSelector('#loading', { state: 'visible', timeout: 10000 });
+  const face = await h.pageOf(page, [270, 400]);
+  assertColour(await h.screenshotPixels(page), face, GAME_AREA, 'the background while the art arrives');
+
+  release();
+  await h.waitForLevelArt(page);
+  await page.waitForSelector('#loading', { state: 'hidden', timeout: 10000 });
+  await h.tapObject(page, 'AdCloseButton');  // the level opens behind its full-screen ad
+  await h.waitFor(page, 'the level is drawn', async () => {
+    const c = (await h.screenshotPixels(page)).at(...face);
+    return Math.abs(c.r - GAME_AREA.r) + Math.abs(c.g - GAME_AREA.g) + Math.abs(c.b - GAME_AREA.b) > 40;
+  });
   await context.close();
 });
 
@@ -129,6 +197,7 @@ test('a level opens, and a tool dragged over its targets fills the progress bar'
   }
 
   await t.test('the shampoo foams the hair, then the shower rinses it as the bar fills', async () => {
+    await h.waitForLevelArt(page);
     await dragOverHead('shampoo');
     let bar = null;
     let pixels = null;

@@ -90,6 +90,10 @@ export async function waitForFirstFrame(page) {
   }
 }
 
+// Every art package is in the page's file system (the level art comes after the start).
+export const waitForLevelArt = (page) =>
+  waitFor(page, 'the level art has arrived', () => page.evaluate(() => Module.salonArtArrived === true));
+
 export const scene = (page) => page.evaluate(() => Module.ccall('salon_scene', 'string', [], []));
 
 // One object of the running game (a path, else a name) with its components and where it

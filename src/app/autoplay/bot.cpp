@@ -89,7 +89,8 @@ BotOutcome Bot::run() {
             task_.reset();
             freeAt_ = view.time + config_.pause;
         }
-        world_.runFrame(dt);
+        if (config_.step) config_.step(dt);
+        else world_.runFrame(dt);
         if (watch_) watch_();
     }
 }

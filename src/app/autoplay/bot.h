@@ -27,6 +27,8 @@ struct BotConfig {
     double timeLimit = 1200;     // game seconds for the whole run
     double pause = 0.3;          // after a task, before choosing the next
     double arrivalPause = 0.6;   // after a scene appears, before the first task
+    // Runs one frame of `dt`: world.runFrame by default; benchmarks time (and draw) it.
+    std::function<void(float dt)> step = {};
 };
 
 struct BotOutcome {

@@ -60,8 +60,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     world_->activationChanged(*this);
 }
 
-void Node::markDirty() {
-    if (dirty_) return;  // a dirty node's subtree is dirty already
+void Node::markSubtreeDirty() {
     dirty_ = true;
     for (Node* c : children_) c->markDirty();
 }
@@ -84,14 +83,6 @@ void Node::recompute() const {
     static uint64_t counter = 0;
     stamp_ = ++counter;
     dirty_ = false;
-}
-
-const Affine2& Node::worldMatrix() const {
-    if (dirty_) {
-        if (parent_) parent_->worldMatrix();
-        recompute();
-    }
-    return world_m_;
 }
 
 Vec3 Node::position() const {

@@ -70,7 +70,11 @@ public:
     Vec3 rotation() const;
     void setRotation(Vec3 worldEuler);
     Vec3 lossyScale() const;
-    const Affine2& worldMatrix() const;
+    // Recomputed only after a change here or above; a clean node answers at once.
+    const Affine2& worldMatrix() const {
+        if (dirty_) recompute();
+        return world_m_;
+    }
     // Changes whenever this node's world transform is recomputed after a change.
     uint64_t transformStamp() const { worldMatrix(); return stamp_; }
 
@@ -110,8 +114,12 @@ private:
     friend class World;
     Node(World& world, NodeId id, std::string name);
     void attach(std::unique_ptr<Component> c);
-    void markDirty();
-    void recompute() const;
+    // A dirty node's subtree is dirty already: the common case costs one test.
+    void markDirty() {
+        if (!dirty_) markSubtreeDirty();
+    }
+    void markSubtreeDirty();
+    void recompute() const;  // brings the parent up to date first
 
     World* world_;
     NodeId id_;

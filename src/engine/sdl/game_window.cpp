@@ -140,4 +140,7 @@ void GameWindow::draw(World& world) {
     SDL_RenderPresent(impl_->renderer);
 }
 
+void GameWindow::setArtArriving(bool yes) { impl_->drawer->setArtArriving(yes); }
+bool GameWindow::waitingForArt() const { return impl_->drawer->waitingForArt(); }
+
 }  // namespace engine::sdl

@@ -42,6 +42,10 @@ public:
     void discardEvents();
     // Draws the world and shows it (vsync paces the loop).
     void draw(World& world);
+    // Where the art comes in after the game starts (the browser): while `yes`, a frame that
+    // needs a picture not there yet shows the background alone, and waitingForArt says so.
+    void setArtArriving(bool yes);
+    bool waitingForArt() const;
 
     struct Impl;
 

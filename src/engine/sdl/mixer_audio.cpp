@@ -23,6 +23,14 @@ bool usableClipName(const std::string& name) {
            });
 }
 
+// The clip's file: the Ogg Vorbis one the build makes, else a WAV (a packed folder may hold either).
+std::string clipFile(const std::string& dir, const std::string& name) {
+    std::filesystem::path ogg = std::filesystem::path(dir) / (name + ".ogg");
+    std::error_code ec;
+    if (std::filesystem::exists(ogg, ec)) return ogg.string();
+    return (std::filesystem::path(dir) / (name + ".wav")).string();
+}
+
 class MixerAudio : public AudioBackend {
 public:
     MixerAudio(std::string soundsDir, Log& log) : dir_(std::move(soundsDir)), log_(log) {}
@@ -53,7 +61,7 @@ private:
         if (it != chunks_.end()) return it->second;
         Mix_Chunk* chunk = nullptr;
         if (usableClipName(name)) {
-            std::string file = (std::filesystem::path(dir_) / (name + ".wav")).string();
+            std::string file = clipFile(dir_, name);
             chunk = Mix_LoadWAV(file.c_str());
             if (!chunk) log_.warn("audio: cannot load " + file + ": " + Mix_GetError());
         } else {
@@ -92,6 +100,24 @@ private:
 };
 
 }  // namespace
+
+std::optional<double> decodedSeconds(const std::string& file, std::string& error) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        error = "no audio device is open";
+        return std::nullopt;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        error = "cannot decode " + file + ": " + Mix_GetError();
+        return std::nullopt;
+    }
+    double frameBytes = double(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    double seconds = double(chunk->alen) / frameBytes / double(rate);
+    Mix_FreeChunk(chunk);
+    return seconds;
+}
 
 std::unique_ptr<AudioBackend> openMixerAudio(const std::string& soundsDir, Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

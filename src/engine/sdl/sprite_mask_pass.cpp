@@ -46,6 +46,15 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return r;
 }
 
+// The tallest texture every GPU the game runs on allows (WebGL's floor is lower, but
+// phones and desktops have 4096).
+constexpr int kMaxSide = 4096;
+
+int roundUp(int n) { return (n + 63) / 64 * 64; }
+
+// Whether a room holds a layer of these bounds.
+bool fits(const SDL_Rect& place, const SDL_Rect& bounds) { return place.w >= bounds.w && place.h >= bounds.h && place.w > 0; }
+
 Quad shiftedBy(Quad q, int x, int y) {
     q.dst.x -= float(x);
     q.dst.y -= float(y);
@@ -66,17 +75,16 @@ SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log) : renderer_(ren
 }
 
 SpriteMaskPass::~SpriteMaskPass() {
-    for (auto& [key, c] : cache_)
-        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
     if (maskTexture_) SDL_DestroyTexture(maskTexture_);
 }
 
 bool SpriteMaskPass::ensureTexture(SDL_Texture*& texture, int& capW, int& capH, int w, int h) {
     if (texture && capW >= w && capH >= h) return true;
     if (texture) SDL_DestroyTexture(texture);
-    // Round up so a layer that grows by a few pixels a frame does not reallocate each time.
-    capW = std::max(capW, (w + 63) / 64 * 64);
-    capH = std::max(capH, (h + 63) / 64 * 64);
+    // Round up so a texture that grows by a few pixels a frame does not reallocate each time.
+    capW = std::max(capW, roundUp(w));
+    capH = std::max(capH, roundUp(h));
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, capW, capH);
     if (!texture) {
         capW = capH = 0;
@@ -86,20 +94,20 @@ bool SpriteMaskPass::ensureTexture(SDL_Texture*& texture, int& capW, int& capH, 
     return true;
 }
 
-void SpriteMaskPass::draw(uint64_t key, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks,
-                          SDL_Texture* screen, const SDL_Rect& screenClip) {
-    if (layer.empty()) return;
+size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Quad>& layer,
+                               const std::vector<Quad>& masks, const SDL_Rect& screenClip) {
+    prepared_.push_back({});
+    Prepared& p = prepared_.back();
+    const size_t ticket = prepared_.size() - 1;
+    if (layer.empty()) return ticket;
     if (masks.empty()) {
         // No mask: nothing is inside, everything is outside.
-        if (mode == MaskMode::VisibleOutside) {
-            QuadBatch batch(renderer_);
-            for (const Quad& q : layer) batch.add(q);
-        }
-        return;
+        if (mode == MaskMode::VisibleOutside) p.show = Show::Plain;
+        return ticket;
     }
     SDL_Rect bounds = intersect(unionBounds(layer), screenClip);
     if (mode == MaskMode::VisibleInside) bounds = intersect(bounds, unionBounds(masks));
-    if (bounds.w <= 0 || bounds.h <= 0) return;
+    if (bounds.w <= 0 || bounds.h <= 0) return ticket;
 
     Hasher hash;
     hash.add(int(mode));
@@ -110,64 +118,183 @@ void SpriteMaskPass::draw(uint64_t key, MaskMode mode, const std::vector<Quad>& 
 
     Cached& c = cache_[key];
     c.used = true;
-    bool fresh = c.texture && c.signature == hash.h && c.rect.w == bounds.w && c.rect.h == bounds.h &&
-                 c.rect.x == bounds.x && c.rect.y == bounds.y;
-    if (fresh) {
-        ++reused_;
-    } else {
-        if (!ensureTexture(c.texture, c.capacityW, c.capacityH, bounds.w, bounds.h) ||
-            !ensureTexture(maskTexture_, maskW_, maskH_, bounds.w, bounds.h))
-            return;
-        c.rect = bounds;
-        c.signature = hash.h;
-        compose(c, mode, layer, masks);
-        ++composed_;
-        SDL_SetRenderTarget(renderer_, screen);
-    }
-    SDL_RenderSetClipRect(renderer_, &screenClip);
-    SDL_SetTextureBlendMode(c.texture, premultiplied_);
-    SDL_Rect src{0, 0, bounds.w, bounds.h};
-    SDL_RenderCopy(renderer_, c.texture, &src, &bounds);
+    clip_ = screenClip;
+    p = {Show::Composed, c.signature != hash.h || !fits(c.place, bounds), &c, mode, &layer, &masks};
+    c.rect = bounds;
+    c.signature = hash.h;
+    if (!p.stale) ++reused_;
+    return ticket;
 }
 
-void SpriteMaskPass::compose(Cached& c, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks) {
-    const SDL_Rect& b = c.rect;
-    SDL_Rect region{0, 0, b.w, b.h};
-    auto clearRegion = [&] {
-        SDL_RenderSetClipRect(renderer_, &region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer_, &region);
-    };
+void SpriteMaskPass::fitPagesToScreen() {
+    const int w = roundUp(std::max(clip_.w, 64)), h = std::min(kMaxSide, roundUp(std::max(clip_.h, 64)));
+    if (w == pageW_ && h == pageH_) return;
+    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+    pages_.clear();
+    pageW_ = w;
+    pageH_ = h;
+    restartPages();
+}
 
-    SDL_SetRenderTarget(renderer_, c.texture);
-    clearRegion();
-    {
-        QuadBatch batch(renderer_);
-        for (const Quad& q : layer) batch.add(shiftedBy(q, b.x, b.y));
+void SpriteMaskPass::restartPages() {
+    for (Page& page : pages_) page.shelfX = page.shelfY = page.shelfH = 0;
+    for (auto& [key, c] : cache_) c.place = {};
+    for (Prepared& p : prepared_) p.stale = p.show == Show::Composed;
+}
+
+bool SpriteMaskPass::findPlace(Cached& c, bool newPage) {
+    const int w = std::min(roundUp(c.rect.w), pageW_), h = std::min(roundUp(c.rect.h), pageH_);
+    if (c.rect.w > pageW_ || c.rect.h > pageH_) return false;
+    for (size_t i = 0;; ++i) {
+        if (i == pages_.size()) {
+            if (!newPage) return false;
+            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pageW_, pageH_);
+            if (!t) {
+                log_.warn(std::string("render: cannot create a page for masked layers: ") + SDL_GetError());
+                return false;
+            }
+            pages_.push_back({t});
+        }
+        Page& page = pages_[i];
+        int x = page.shelfX, y = page.shelfY, rowH = page.shelfH;
+        if (x + w > pageW_) {
+            x = 0;
+            y += rowH;
+            rowH = 0;
+        }
+        if (y + h > pageH_) continue;
+        c.place = {x, y, w, h};
+        c.page = i;
+        page.shelfX = x + w;
+        page.shelfY = y;
+        page.shelfH = std::max(rowH, h);
+        return true;
     }
+}
 
-    SDL_SetRenderTarget(renderer_, maskTexture_);
-    clearRegion();
-    {
-        QuadBatch batch(renderer_);
-        for (const Quad& q : masks) batch.add(shiftedBy(q, b.x, b.y));
+void SpriteMaskPass::placeStaleLayers() {
+    for (Prepared& p : prepared_)
+        if (p.stale && !fits(p.cached->place, p.cached->rect) && !findPlace(*p.cached, false)) {
+            restartPages();
+            for (Prepared& q : prepared_)
+                if (q.stale && !findPlace(*q.cached, true)) {
+                    q.show = Show::Nothing;  // larger than the screen, or out of GPU memory
+                    q.stale = false;
+                    q.cached->signature = 0;
+                }
+            return;
+        }
+}
+
+void SpriteMaskPass::composePrepared(SDL_Texture* screen) {
+    bool anyStale = false;
+    for (const Prepared& p : prepared_) anyStale = anyStale || p.stale;
+    if (!anyStale) return;
+    fitPagesToScreen();
+    placeStaleLayers();
+    // The masks of the stale layers in rows, up to the widest layer or 1024 pixels wide,
+    // and a new batch whenever the next row would pass the height every GPU allows.
+    int width = 1024;
+    for (const Prepared& p : prepared_)
+        if (p.stale) width = std::max(width, p.cached->rect.w);
+    std::vector<Prepared*> batch;
+    int x = 0, y = 0, rowH = 0, usedW = 0;
+    for (Prepared& p : prepared_) {
+        if (!p.stale) continue;
+        const SDL_Rect& r = p.cached->rect;
+        if (x + r.w > width) {
+            x = 0;
+            y += rowH;
+            rowH = 0;
+        }
+        if (y + r.h > kMaxSide && !batch.empty()) {
+            composeBatch(batch, usedW, y);
+            batch.clear();
+            x = y = rowH = usedW = 0;
+        }
+        p.maskPlace = {x, y, r.w, r.h};
+        batch.push_back(&p);
+        x += r.w;
+        usedW = std::max(usedW, x);
+        rowH = std::max(rowH, r.h);
     }
+    composeBatch(batch, usedW, y + rowH);
+    SDL_SetRenderTarget(renderer_, screen);
+}
 
-    SDL_SetRenderTarget(renderer_, c.texture);
+void SpriteMaskPass::clearRegion(const SDL_Rect& region) {
     SDL_RenderSetClipRect(renderer_, &region);
-    if (SDL_SetTextureBlendMode(maskTexture_, mode == MaskMode::VisibleInside ? keepInside_ : keepOutside_) != 0 &&
-        supported_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &region);
+}
+
+void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH) {
+    if (!ensureTexture(maskTexture_, maskW_, maskH_, maskW, maskH)) {
+        for (Prepared* p : batch) p->cached->signature = 0;  // composed next frame, if it can be
+        return;
+    }
+    // Every layer's masks first, each in its own place of the mask texture...
+    SDL_SetRenderTarget(renderer_, maskTexture_);
+    for (const Prepared* p : batch) {
+        const SDL_Rect& b = p->cached->rect;
+        clearRegion(p->maskPlace);
+        QuadBatch quads(renderer_);
+        for (const Quad& q : *p->masks) quads.add(shiftedBy(q, b.x - p->maskPlace.x, b.y - p->maskPlace.y));
+    }
+    // ...then, page by page, each layer in its room, multiplied by its part of the masks.
+    for (size_t page = 0; page < pages_.size(); ++page) {
+        bool targeted = false;
+        for (const Prepared* p : batch) {
+            if (p->cached->page != page) continue;
+            if (!targeted) SDL_SetRenderTarget(renderer_, pages_[page].texture);
+            targeted = true;
+            composeLayer(*p);
+        }
+    }
+}
+
+void SpriteMaskPass::composeLayer(const Prepared& p) {
+    const Cached& c = *p.cached;
+    SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
+    clearRegion(region);
+    {
+        QuadBatch quads(renderer_);
+        for (const Quad& q : *p.layer) quads.add(shiftedBy(q, c.rect.x - c.place.x, c.rect.y - c.place.y));
+    }
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_BlendMode blend = p.mode == MaskMode::VisibleInside ? keepInside_ : keepOutside_;
+    if (SDL_SetTextureBlendMode(maskTexture_, blend) != 0 && supported_) {
         supported_ = false;
         log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
     }
-    SDL_RenderCopy(renderer_, maskTexture_, &region, &region);
+    SDL_RenderCopy(renderer_, maskTexture_, &p.maskPlace, &region);
+    ++composed_;
+}
+
+void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const SDL_Rect& screenClip) {
+    if (ticket >= prepared_.size()) return;
+    const Prepared& p = prepared_[ticket];
+    if (p.show == Show::Plain) {
+        QuadBatch batch(renderer_);
+        for (const Quad& q : layer) batch.add(q);
+        return;
+    }
+    if (p.show != Show::Composed) return;
+    const Cached& c = *p.cached;
+    if (c.page >= pages_.size()) return;
+    SDL_Texture* page = pages_[c.page].texture;
+    SDL_RenderSetClipRect(renderer_, &screenClip);
+    SDL_SetTextureBlendMode(page, premultiplied_);
+    SDL_Rect src{c.place.x, c.place.y, c.rect.w, c.rect.h};
+    SDL_RenderCopy(renderer_, page, &src, &c.rect);
 }
 
 void SpriteMaskPass::endFrame() {
+    prepared_.clear();
+    // A layer not drawn this frame is gone; its room comes back when the pages start afresh.
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (!it->second.used) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {
             it->second.used = false;

@@ -1,9 +1,17 @@
-// Draws a masked layer: its sprites visible only inside (or only outside) the union of
-// its masks, alpha kept. The layer is drawn into its own texture limited to its bounds,
+// Draws masked layers: their sprites visible only inside (or only outside) the union of
+// their masks, alpha kept. A layer is drawn into its own texture limited to its bounds,
 // the masks' union into a shared texture, the union multiplies the layer (dst *= mask
 // alpha, or by 1 - alpha for "outside"), and the result is laid on the screen with
-// premultiplied blending. Each layer keeps its composed texture and redraws only when
+// premultiplied blending. Each layer keeps its composed picture and redraws only when
 // its quads or its masks' quads changed, so still foam costs one copy per frame.
+//
+// A frame goes in three steps: prepare every masked layer, compose the changed ones,
+// then draw each in its place. The composed layers live in screen-sized atlas pages
+// (one is usually enough; a layer keeps its room from frame to frame) and the changed
+// layers' masks are drawn side by side into one more texture, so a frame switches render
+// targets once plus once per page, however many layers changed, and all before the
+// screen is drawn: a GPU (Mesa's software one even more) stalls at each switch whose
+// result is read next.
 // Everything uses SDL's renderer API alone, so the browser build (WebGL) runs it as is.
 #pragma once
 
@@ -26,10 +34,16 @@ public:
     SpriteMaskPass(const SpriteMaskPass&) = delete;
     SpriteMaskPass& operator=(const SpriteMaskPass&) = delete;
 
-    // Draws one layer onto `screen` (nullptr: the window) within `screenClip`. `key` names
-    // the layer from frame to frame (its cache); `masks` are the quads of its enabled masks.
-    void draw(uint64_t key, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks,
-              SDL_Texture* screen, const SDL_Rect& screenClip);
+    // Step 1, for each masked layer of the frame. `key` names the layer from frame to
+    // frame (its cache); `masks` are the quads of its enabled masks; both vectors must
+    // stay as they are until composePrepared returns. Returns the layer's ticket for draw.
+    size_t prepare(uint64_t key, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks,
+                   const SDL_Rect& screenClip);
+    // Step 2: composes the prepared layers that changed, then sets `screen` (nullptr: the
+    // window) as the render target again.
+    void composePrepared(SDL_Texture* screen);
+    // Step 3: draws a prepared layer (the same `layer` quads) onto the current target.
+    void draw(size_t ticket, const std::vector<Quad>& layer, const SDL_Rect& screenClip);
     // Drops the cached layers that were not drawn since the last call.
     void endFrame();
 
@@ -39,14 +53,39 @@ public:
 
 private:
     struct Cached {
-        SDL_Texture* texture = nullptr;
-        int capacityW = 0, capacityH = 0;
+        SDL_Rect place{};  // its room in its atlas page; w 0: none yet
+        size_t page = 0;
         uint64_t signature = 0;
-        SDL_Rect rect{};
+        SDL_Rect rect{};   // where it goes on the screen
         bool used = false;
     };
+    // What a layer shows this frame.
+    enum class Show { Nothing, Plain, Composed };
+    struct Prepared {
+        Show show = Show::Nothing;
+        bool stale = false;  // composed this frame
+        Cached* cached = nullptr;
+        MaskMode mode = MaskMode::None;
+        const std::vector<Quad>* layer = nullptr;
+        const std::vector<Quad>* masks = nullptr;
+        SDL_Rect maskPlace{};  // where its masks go in the mask texture this frame
+    };
     bool ensureTexture(SDL_Texture*& texture, int& capW, int& capH, int w, int h);
-    void compose(Cached& c, MaskMode mode, const std::vector<Quad>& layer, const std::vector<Quad>& masks);
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfH = 0;  // its next free room, row by row
+    };
+    // Pages for this screen size: made anew (every layer placed again) when it changes.
+    void fitPagesToScreen();
+    // Finds room for the layer's bounds in a page, or in a new one; false when it cannot.
+    bool findPlace(Cached& c, bool newPage);
+    // Gives every stale layer room. When a layer needs a new page, the pages start afresh
+    // first (every layer stale), so rooms left by layers gone or grown come back.
+    void placeStaleLayers();
+    void restartPages();
+    void composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH);
+    void composeLayer(const Prepared& p);
+    void clearRegion(const SDL_Rect& region);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -54,7 +93,11 @@ private:
     bool supported_ = true;
     SDL_Texture* maskTexture_ = nullptr;
     int maskW_ = 0, maskH_ = 0;
-    std::map<uint64_t, Cached> cache_;
+    std::vector<Page> pages_;
+    int pageW_ = 0, pageH_ = 0;
+    SDL_Rect clip_{};  // the screen area of this frame's layers
+    std::map<uint64_t, Cached> cache_;  // map nodes stay put: Prepared points at them
+    std::vector<Prepared> prepared_;
     uint64_t composed_ = 0, reused_ = 0;
 };
 

@@ -134,8 +134,26 @@ Texture TextureCache::upload(int width, int height, const uint8_t* rgba, int pit
 const Texture& TextureCache::picture(const std::string& name) {
     if (name.empty()) return white_;
     auto it = pictures_.find(name);
-    if (it == pictures_.end()) it = pictures_.emplace(name, load(name)).first;
+    if (it == pictures_.end()) {
+        if (arriving_ && usableName(name) && fileFor(name).empty()) {
+            waiting_ = true;
+            return placeholder_;
+        }
+        it = pictures_.emplace(name, load(name)).first;
+    }
     return it->second;
+}
+
+std::string TextureCache::fileFor(const std::string& name) const {
+    namespace fs = std::filesystem;
+    fs::path one = fs::path(artDir_) / (name + ".png");
+    fs::path two = fs::path(artDir_) / (name + "@2x.png");
+    std::error_code ec;
+    const fs::path& first = double_ ? two : one;
+    const fs::path& second = double_ ? one : two;
+    if (fs::exists(first, ec)) return first.string();
+    if (fs::exists(second, ec)) return second.string();
+    return {};
 }
 
 Texture TextureCache::load(const std::string& name) {
@@ -143,12 +161,7 @@ Texture TextureCache::load(const std::string& name) {
         log_.warn("art: \"" + name + "\" is not a picture name; drawing a placeholder");
         return placeholder_;
     }
-    namespace fs = std::filesystem;
-    fs::path one = fs::path(artDir_) / (name + ".png");
-    fs::path two = fs::path(artDir_) / (name + "@2x.png");
-    std::error_code ec;
-    fs::path first = double_ ? two : one, second = double_ ? one : two;
-    fs::path file = fs::exists(first, ec) ? first : fs::exists(second, ec) ? second : fs::path();
+    const std::string file = fileFor(name);
     if (file.empty()) {
         log_.warn("art: no picture \"" + name + "\" in " + artDir_ + "; drawing a placeholder");
         return placeholder_;
@@ -157,7 +170,7 @@ Texture TextureCache::load(const std::string& name) {
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
-        log_.warn("art: cannot load " + file.string() + ": " + IMG_GetError() + "; drawing a placeholder");
+        log_.warn("art: cannot load " + file + ": " + IMG_GetError() + "; drawing a placeholder");
         return placeholder_;
     }
     Texture t = upload(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);

@@ -2,7 +2,9 @@
 // the rasterised PNGs (the 2x file on HiDPI outputs, else 1x, else whichever exists).
 // Pictures up to 512 pixels share 2048-pixel atlas pages, so the sprites of a frame draw
 // in a few calls; larger ones get a texture each. A missing picture is one warning and a
-// plain placeholder, never a crash. Also owns the generated shapes the passes need: a
+// plain placeholder, never a crash; while art is still arriving (the browser fetches the
+// level art after the menus start) a picture not there yet is not missing, only late:
+// nothing is kept or reported, and the frame is marked as waiting. Also owns the generated shapes the passes need: a
 // plain white square and a soft-edged disc (circle masks).
 // Textures live as long as the cache; the renderer must outlive it.
 #pragma once
@@ -11,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -32,6 +35,10 @@ public:
 
     // Prefer the 2x pictures (HiDPI); already loaded pictures stay as they are.
     void preferDoubleSize(bool yes) { double_ = yes; }
+    // While `yes`, a picture with no file is taken to be on its way (see above).
+    void setArtArriving(bool yes) { arriving_ = yes; }
+    // Whether a picture asked for since the last call is still on its way.
+    bool takeWaiting() { return std::exchange(waiting_, false); }
     // The picture `name`; the empty name is a plain white square (panels, tinted boxes).
     const Texture& picture(const std::string& name);
     const Texture& white() const { return white_; }
@@ -42,6 +49,8 @@ private:
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, rowHeight = 0;  // the shelf being filled
     };
+    // The picture's file, of the preferred size where both exist; empty when there is none.
+    std::string fileFor(const std::string& name) const;
     Texture load(const std::string& name);
     // Places RGBA pixels in an atlas page (or a texture of their own when large).
     Texture upload(int width, int height, const uint8_t* rgba, int pitch);
@@ -51,6 +60,7 @@ private:
     std::string artDir_;
     Log& log_;
     bool double_ = false;
+    bool arriving_ = false, waiting_ = false;
     int pageSize_ = 2048;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> own_;

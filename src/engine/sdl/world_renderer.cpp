@@ -23,12 +23,23 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     textures_.preferDoubleSize(mapping_.scale > 1.25f);
     View view{&camera, mapping_};
 
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     Vec2 topLeft = mapping_.toOutput({0, 0});
     Vec2 bottomRight = mapping_.toOutput({camera.screenWidth(), camera.screenHeight()});
     int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
     SDL_Rect game{x0, y0, int(std::lround(bottomRight.x)) - x0, int(std::lround(bottomRight.y)) - y0};
+
+    // Every run's quads first, so the masked layers are composed before the screen is drawn.
+    const std::vector<DrawRun> runs = buildDrawList(world);
+    if (runQuads_.size() < runs.size()) {
+        runQuads_.resize(runs.size());
+        runMasks_.resize(runs.size());
+    }
+    tickets_.assign(runs.size(), 0);
+    for (size_t i = 0; i < runs.size(); ++i) prepareRun(runs[i], view, game, i);
+    masks_.composePrepared(target);
+
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     if (game.w < outputW || game.h < outputH) {
         SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
         SDL_RenderClear(renderer_);
@@ -37,12 +48,26 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer_, &game);
     SDL_RenderSetClipRect(renderer_, &game);
-
     {
         QuadBatch batch(renderer_);
-        for (const DrawRun& run : buildDrawList(world)) drawRun(run, view, target, game, batch);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i].mode == MaskMode::None) {
+                for (const Quad& q : runQuads_[i]) batch.add(q);
+                continue;
+            }
+            batch.flush();
+            masks_.draw(tickets_[i], runQuads_[i], game);
+            SDL_RenderSetClipRect(renderer_, &game);
+        }
     }
     ui_.draw(world, view, game);
+    waiting_ = textures_.takeWaiting();
+    if (waiting_) {
+        SDL_RenderSetClipRect(renderer_, &game);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderFillRect(renderer_, &game);
+    }
     masks_.endFrame();
     text_.endFrame();
 }
@@ -66,23 +91,20 @@ void WorldRenderer::addQuads(const DrawItem& item, const View& view, std::vector
     }
 }
 
-void WorldRenderer::drawRun(const DrawRun& run, const View& view, SDL_Texture* target, const SDL_Rect& clip,
-                            QuadBatch& batch) {
-    layer_.clear();
-    for (const DrawItem& item : run.items) addQuads(item, view, layer_);
-    if (run.mode == MaskMode::None) {
-        for (const Quad& q : layer_) batch.add(q);
-        return;
-    }
-    batch.flush();
-    maskQuads_.clear();
+void WorldRenderer::prepareRun(const DrawRun& run, const View& view, const SDL_Rect& clip, size_t index) {
+    std::vector<Quad>& layer = runQuads_[index];
+    layer.clear();
+    for (const DrawItem& item : run.items) addQuads(item, view, layer);
+    if (run.mode == MaskMode::None) return;
+    std::vector<Quad>& masks = runMasks_[index];
+    masks.clear();
     for (const Mask* m : run.masks) {
         const Texture& t = m->shape == Mask::Shape::Circle ? textures_.disc() : textures_.picture(m->picture);
         Vec2 size = m->shape == Mask::Shape::Circle ? Vec2{2 * m->radius, 2 * m->radius} : m->size;
-        maskQuads_.push_back(quadFor(view, m->node().worldMatrix(), size, t.texture, t.uv, Colour{}, false));
+        masks.push_back(quadFor(view, m->node().worldMatrix(), size, t.texture, t.uv, Colour{}, false));
     }
     uint64_t key = (run.items.front().sprite->serial() << 2) | uint64_t(run.mode);
-    masks_.draw(key, run.mode, layer_, maskQuads_, target, clip);
+    tickets_[index] = masks_.prepare(key, run.mode, layer, masks, clip);
 }
 
 }  // namespace engine::sdl

@@ -27,11 +27,17 @@ public:
     // Draws `world` into `target` (nullptr: the window) of `outputW` x `outputH` pixels.
     void draw(World& world, SDL_Texture* target, int outputW, int outputH);
 
+    // While art is still arriving, a frame that needs a picture not there yet shows only
+    // the game area's background (never a half-drawn scene) and says so in waitingForArt.
+    void setArtArriving(bool yes) { textures_.setArtArriving(yes); }
+    bool waitingForArt() const { return waiting_; }
+
     const ScreenMapping& mapping() const { return mapping_; }
     const SpriteMaskPass& maskPass() const { return masks_; }
 
 private:
-    void drawRun(const DrawRun& run, const View& view, SDL_Texture* target, const SDL_Rect& clip, QuadBatch& batch);
+    // Makes the run's quads (and a masked run's mask quads) and prepares a masked run.
+    void prepareRun(const DrawRun& run, const View& view, const SDL_Rect& clip, size_t index);
     void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
 
     SDL_Renderer* renderer_;
@@ -40,7 +46,10 @@ private:
     SpriteMaskPass masks_;
     UiPass ui_;
     ScreenMapping mapping_;
-    std::vector<Quad> layer_, maskQuads_;
+    // Per run of this frame's draw list, kept between frames so their memory is reused.
+    std::vector<std::vector<Quad>> runQuads_, runMasks_;
+    std::vector<size_t> tickets_;
+    bool waiting_ = false;
 };
 
 }  // namespace engine::sdl

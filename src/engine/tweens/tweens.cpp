@@ -60,10 +60,14 @@ bool Tweens::valid(const Node& node, Kind kind, Vec3 from, Vec3 to, const TweenO
     return false;
 }
 
-bool Tweens::sameSlot(const Tween& t, Kind kind, const std::string& channel) {
-    auto slot = [](Kind k) { return k == Kind::MoveWorld ? Kind::MoveLocal : k; };
-    if (slot(t.kind) != slot(kind)) return false;
-    return kind != Kind::Value || t.extra->channel == channel;
+size_t Tweens::SlotKeyHash::operator()(const SlotKey& k) const {
+    size_t h = std::hash<uint64_t>()(uint64_t(k.node.index) << 32 | k.node.generation);
+    h ^= size_t(k.slot) * 0x9e3779b97f4a7c15ull;
+    return k.channel.empty() ? h : h ^ (std::hash<std::string>()(k.channel) + 0x632be59bd9b4e019ull + (h << 6));
+}
+
+Tweens::SlotKey Tweens::slotKey(const Tween& t) {
+    return {t.node, slotOf(t.kind), t.kind == Kind::Value ? t.extra->channel : std::string()};
 }
 
 TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o, std::string channel,
@@ -71,13 +75,16 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     if (!valid(node, kind, from, to, o)) return {};
     if (node.destroyPending()) return {};  // it would only be dropped at the next step
     const int loops = o.loop == LoopMode::None ? -1 : o.loops;  // without a loop mode it means nothing
-    for (Tween& t : tweens_) {
-        if (t.dead || t.node != node.id() || !sameSlot(t, kind, channel)) continue;
+    // The slot's entry is found or made once; a replaced tween hands it to the new one.
+    auto [slot, fresh] = bySlot_.try_emplace(SlotKey{node.id(), slotOf(kind), kind == Kind::Value ? channel : std::string()}, 0);
+    if (!fresh) {
+        Tween& t = tweens_[positions_[slot->second]];
         bool identical = !t.finished && t.kind == kind && t.to == to && t.duration == o.duration &&
                          t.delay == o.delay && t.ease == o.ease && t.loop == o.loop && t.loops == loops &&
                          (kind != Kind::Value || t.from.x == from.x);
         if (identical) return {t.serial};
-        kill(t);
+        t.dead = true;
+        anyDead_ = true;
     }
     Tween t;
     t.node = node.id();
@@ -96,8 +103,28 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     t.loop = o.loop;
     if (kind == Kind::Value || o.onComplete)
         t.extra.reset(new Extra{std::move(channel), std::move(onUpdate), std::move(o.onComplete)});
+    if (freeHandles_.empty()) {
+        t.handle = uint32_t(positions_.size());
+        positions_.push_back(0);
+    } else {
+        t.handle = freeHandles_.back();
+        freeHandles_.pop_back();
+    }
+    positions_[t.handle] = uint32_t(tweens_.size());
+    slot->second = t.handle;
     tweens_.push_back(std::move(t));
     return {tweens_.back().serial};
+}
+
+// The four transform kinds, inlined into the step: they are nearly every tween.
+inline void Tweens::writeTransform(const Tween& t, Node& node, float eased) {
+    Vec3 v = lerp(t.from, t.to, eased);
+    switch (t.kind) {
+        case Kind::MoveWorld: node.setPosition(v); break;
+        case Kind::MoveLocal: node.setLocalPosition(v); break;
+        case Kind::Scale: node.setLocalScale(v); break;
+        default: node.setLocalRotation(v); break;
+    }
 }
 
 void Tweens::advance(float dt) {
@@ -119,7 +146,9 @@ void Tweens::advance(float dt) {
         // Most steps fall inside a leg; the edges (start, cycle end, ending) are rare.
         if (t.started && t.elapsed < double(t.cycle) - kEpsilon) {
             float p = float(t.elapsed) * t.inverseDuration;
-            write(i, *node, p > 1.0f ? 2.0f - p : p);  // past 1: the way back of a ping-pong cycle
+            p = p > 1.0f ? 2.0f - p : p;  // past 1: the way back of a ping-pong cycle
+            if (t.kind <= Kind::Rotate) writeTransform(t, *node, evaluate(t.ease, p));
+            else write(i, *node, p);
         } else {
             stepEdge(i, *node);
         }
@@ -173,10 +202,10 @@ void Tweens::capture(Tween& t, const Node& node) const {
 void Tweens::write(size_t index, Node& node, float p) {
     Tween& t = tweens_[index];
     switch (t.kind) {
-        case Kind::MoveWorld: node.setPosition(lerp(t.from, t.to, evaluate(t.ease, p))); break;
-        case Kind::MoveLocal: node.setLocalPosition(lerp(t.from, t.to, evaluate(t.ease, p))); break;
-        case Kind::Scale: node.setLocalScale(lerp(t.from, t.to, evaluate(t.ease, p))); break;
-        case Kind::Rotate: node.setLocalRotation(lerp(t.from, t.to, evaluate(t.ease, p))); break;
+        case Kind::MoveWorld:
+        case Kind::MoveLocal:
+        case Kind::Scale:
+        case Kind::Rotate: writeTransform(t, node, evaluate(t.ease, p)); break;
         case Kind::Value: callUpdate(index, lerp(t.from.x, t.to.x, evaluate(t.ease, p))); break;
         case Kind::PunchPosition:
         case Kind::PunchScale: {
@@ -253,15 +282,36 @@ void Tweens::fault(NodeId id, const char* operation, const std::string& what) {
 }
 
 void Tweens::kill(Tween& t) {
+    if (t.dead) return;
     t.dead = true;
     anyDead_ = true;
+    auto it = bySlot_.find(slotKey(t));
+    if (it != bySlot_.end() && it->second == t.handle) bySlot_.erase(it);
 }
 
+// Keeps the order of making (and so of serials), and tells each moved tween's handle
+// where it went.
 void Tweens::removeDead() {
     if (advancing_ || !anyDead_) return;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }),
-                  tweens_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i].dead) {
+            freeHandles_.push_back(tweens_[i].handle);
+            continue;
+        }
+        if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+        positions_[tweens_[kept].handle] = uint32_t(kept);
+        ++kept;
+    }
+    tweens_.erase(tweens_.begin() + std::ptrdiff_t(kept), tweens_.end());
     anyDead_ = false;
+}
+
+// The vector is in the order of making, so serials ascend along it.
+size_t Tweens::indexOf(TweenId id) const {
+    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id.serial,
+                               [](const Tween& t, uint64_t serial) { return t.serial < serial; });
+    return it != tweens_.end() && it->serial == id.serial ? size_t(it - tweens_.begin()) : tweens_.size();
 }
 
 void Tweens::pause(const Node& node) {
@@ -281,16 +331,14 @@ void Tweens::stop(const Node& node) {
 }
 
 void Tweens::stop(TweenId id) {
-    for (Tween& t : tweens_)
-        if (!t.dead && t.serial == id.serial) kill(t);
+    size_t i = indexOf(id);
+    if (i < tweens_.size()) kill(tweens_[i]);
     removeDead();
 }
 
 bool Tweens::isRunning(TweenId id) const {
-    if (!id) return false;
-    for (const Tween& t : tweens_)
-        if (t.serial == id.serial) return live(t);
-    return false;
+    size_t i = indexOf(id);
+    return id && i < tweens_.size() && live(tweens_[i]);
 }
 
 bool Tweens::isTweening(const Node& node) const {
@@ -309,6 +357,7 @@ size_t Tweens::count(const Node* node) const {
 void Tweens::clear() {
     // During the walk the entries must stay where they are: drop them after it.
     for (Tween& t : tweens_) kill(t);
+    bySlot_.clear();
     removeDead();
 }
 

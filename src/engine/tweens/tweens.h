@@ -1,7 +1,9 @@
 // Tweens: timed changes of a node's position, scale or rotation, or of a plain value
 // handed to a callback. They are kept in one flat vector stepped once per frame (frame
-// step 6), and they refer to their node by NodeId, so a tween whose node is gone is
-// found and dropped quietly rather than followed.
+// step 6), in the order they were made, and they refer to their node by NodeId, so a
+// tween whose node is gone is found and dropped quietly rather than followed. An index
+// by node and kind finds the tween a new request replaces, so making one costs the same
+// however many are running.
 //
 // The contract (the game's timings depend on it):
 // - Time. A tween created during frame n (or between frames n and n+1) first advances
@@ -41,6 +43,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -108,6 +111,7 @@ public:
     void clear();
 
 private:
+    // The transform kinds come first: the step tells them from the rest by order.
     enum class Kind : uint8_t {
         MoveWorld, MoveLocal, Scale, Rotate, Value, PunchPosition, PunchScale, ShakePosition, ShakeScale
     };
@@ -115,9 +119,7 @@ private:
     struct Extra {
         std::string channel;
         std::function<void(float)> onUpdate;
-        // Once, when the tween runs out (never when stopped or replaced). The "= {}" keeps
-    // designated initialisers that leave it out free of missing-initialiser warnings.
-    std::function<void()> onComplete = {};
+        std::function<void()> onComplete;
     };
     // Kept small: the per-step loop touches only these fields.
     struct Tween {
@@ -134,17 +136,31 @@ private:
         Ease ease = Ease::Linear;
         LoopMode loop = LoopMode::None;
         bool started = false, paused = false, finished = false, dead = false;
+        uint32_t handle = 0;  // its entry in positions_, stable while the vector is compacted
         std::unique_ptr<Extra> extra;
+    };
+    // What a new tween replaces: the live tween of the same node, slot and channel.
+    struct SlotKey {
+        NodeId node;
+        Kind slot = Kind::MoveLocal;
+        std::string channel;
+        friend bool operator==(const SlotKey&, const SlotKey&) = default;
+    };
+    struct SlotKeyHash {
+        size_t operator()(const SlotKey& k) const;
     };
 
     TweenId add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& options, std::string channel = {},
                 std::function<void(float)> onUpdate = {});
     bool valid(const Node& node, Kind kind, Vec3 from, Vec3 to, const TweenOptions& options) const;
-    static bool sameSlot(const Tween& a, Kind kind, const std::string& channel);
+    // Moves to the world and in the parent's space are one kind: the newer one wins.
+    static Kind slotOf(Kind kind) { return kind == Kind::MoveWorld ? Kind::MoveLocal : kind; }
+    static SlotKey slotKey(const Tween& t);
     static bool live(const Tween& t) { return !t.dead && !t.finished; }
     // The rare moments of a step: the delay ends, a cycle ends, the tween ends.
     void stepEdge(size_t index, Node& node);
     void capture(Tween& t, const Node& node) const;
+    static void writeTransform(const Tween& t, Node& node, float eased);
     // Writes progress p along the current leg (0 at the start value, 1 at the target).
     void write(size_t index, Node& node, float p);
     // Writes the exact end: the target, or the start value after ping-pong cycles.
@@ -153,10 +169,14 @@ private:
     void callUpdate(size_t index, float value);
     void fault(NodeId node, const char* operation, const std::string& what);
     void kill(Tween& t);
+    size_t indexOf(TweenId id) const;  // tweens_.size() when it is not there
     void removeDead();
 
     World& world_;
     std::vector<Tween> tweens_;
+    std::vector<uint32_t> positions_;     // handle -> index in tweens_
+    std::vector<uint32_t> freeHandles_;   // handles of tweens removed from the vector
+    std::unordered_map<SlotKey, uint32_t, SlotKeyHash> bySlot_;  // live tweens -> handle
     uint64_t nextSerial_ = 1;
     bool advancing_ = false;
     bool anyDead_ = false;
