@@ -1,5 +1,6 @@
 // Every girl in the hair spa, drawn offscreen with the game's own art while the bot plays
-// "level1" and "level2", checked the way a parent looks at the screen: her own hair
+// "level1" and "level2" (and in the main menu), checked the way a parent looks at the
+// screen: her own hair
 // colour at the crown before the first rinse and again after the towel and the dryer,
 // darker hair while it is wet, a visibly cared-for crown at the styling table, and no
 // foam, drop or frizz drawn outside her hair's box (each frame is compared with the same
@@ -171,6 +172,32 @@ protected:
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas_;
     std::filesystem::path shots_;
 };
+
+// The main menu shows the chosen girl with her own hair.
+TEST(GirlLooksInTheMenu, EveryGirlHasHerOwnHairAtTheCrown) {
+    for (int girl = 0; girl < content::girlCount(); ++girl) {
+        app::Options options;
+        options.mode = app::Mode::Autoplay;
+        options.dataDir = ::testing::TempDir() + "salon-girl-looks";
+        app::Game game(options);
+        engine::World& w = game.world();
+        w.log().setEcho(false);
+        w.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), w.log());
+        w.prefs().setInt(game::kGirlKey, girl);
+        ASSERT_TRUE(w.loadSceneNow("MainScene"));
+        for (int i = 0; i < 30; ++i) w.runFrame(1.0f / 60);
+        std::string error;
+        auto canvas = engine::sdl::OffscreenCanvas::create(540, 960, {app::assetPaths().art, app::assetPaths().fonts},
+                                                           w.log(), error);
+        if (!canvas) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+        canvas->draw(w);
+        PixelImage image = canvas->read();
+        // The menu's girl: face at (0, 2.9), drawn at 0.58 of her size; her crown 2.5 above.
+        engine::Vec2 p = w.camera().worldToScreen({0, 2.9f + 2.5f * 0.58f, 0});
+        EXPECT_TRUE(sameColour(image.at(int(p.x), int(p.y)), content::girlLooks()[size_t(girl)].hair))
+            << content::girlLooks()[size_t(girl)].name;
+    }
+}
 
 // Steps of the bot's run in both hair spas: 1 shampoo, 2 rinse, 3 towel, 4 foam brush,
 // 5 rinse, 6 dryer; then "level1" oils, massages and steams, "level2" cuts, combs,
