@@ -1,8 +1,7 @@
 // Every girl in the hair spa, drawn offscreen with the game's own art while the bot plays
-// "level1" and "level2" (and in the main menu), checked the way a parent looks at the
-// screen: her own hair
-// colour at the crown before the first rinse and again after the towel and the dryer,
-// darker hair while it is wet, a visibly cared-for crown at the styling table, and no
+// "level1" and "level2", checked the way a parent looks at the screen: her own hair
+// colour at the crown in the main menu, before the first rinse and again after the
+// towel and the dryer, darker hair while it is wet, a visibly cared-for crown at the styling table, and no
 // foam, drop or frizz drawn outside her hair's box (each frame is compared with the same
 // frame drawn without those pieces). The frames are written to the build folder's
 // girl-looks/ for review.
