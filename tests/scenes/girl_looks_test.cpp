@@ -1,10 +1,10 @@
 // Every girl in the hair spa, drawn offscreen with the game's own art while the bot plays
 // "level1" and "level2", checked the way a parent looks at the screen: her own hair
 // colour at the crown in the main menu, before the first rinse and again after the
-// towel and the dryer, darker hair while it is wet, a visibly cared-for crown at the styling table, and no
-// foam, drop or frizz drawn outside her hair's box (each frame is compared with the same
-// frame drawn without those pieces). The frames are written to the build folder's
-// girl-looks/ for review.
+// towel and the dryer, darker hair while it is wet, a visibly cared-for crown at the
+// styling table, and no foam, drop or frizz drawn outside her hair's box or on her eyes
+// (each frame is compared with the same frame drawn without those pieces). The frames
+// are written to the build folder's girl-looks/ for review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +124,19 @@ protected:
             layout.girlAt + Vec3{(fit.high.x + margin) * s, (fit.high.y + margin) * s, 0});
         return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
+    // Inside one of her eyes (a little larger than the eye whites).
+    bool onEyes(int x, int y) {
+        content::LevelLayout layout;
+        for (float side : {-1.0f, 1.0f}) {
+            engine::Vec2 c = world().camera().worldToScreen(
+                layout.girlAt + Vec3{side * 0.62f * layout.girlScale, 0.05f * layout.girlScale, 0});
+            float rx = 0.36f * layout.girlScale * world().camera().pixelsPerUnit();
+            float ry = 0.4f * layout.girlScale * world().camera().pixelsPerUnit();
+            float dx = (float(x) - c.x) / rx, dy = (float(y) - c.y) / ry;
+            if (dx * dx + dy * dy <= 1) return true;
+        }
+        return false;
+    }
     bool inHairBox(int x, int y) {
         auto [low, high] = hairBox();
         return x >= low.x && x <= high.x && y >= low.y && y <= high.y;
@@ -140,8 +153,8 @@ protected:
         return all ? float(brighter) / float(all) : 0;
     }
 
-    // Pixels outside her hair's box (a little wider, for the pieces' soft edges) that
-    // differ between the frame as it is and the frame drawn with `pieces` hidden.
+    // Pixels outside her hair's box (a little wider, for the pieces' soft edges) or on her
+    // eyes that differ between the frame as it is and the frame drawn with `pieces` hidden.
     int strayPixels(const std::vector<engine::Sprite*>& pieces, const std::string& name) {
         PixelImage with = draw(name);
         std::vector<bool> was;
@@ -155,7 +168,7 @@ protected:
         int stray = 0;
         for (int y = 0; y < with.height; ++y)
             for (int x = 0; x < with.width; ++x)
-                if (!inHairBox(x, y) && !(with.at(x, y) == without.at(x, y))) ++stray;
+                if ((!inHairBox(x, y) || onEyes(x, y)) && !(with.at(x, y) == without.at(x, y))) ++stray;
         return stray;
     }
 
@@ -217,12 +230,12 @@ TEST_P(GirlLooks, HerHairStaysHersAndEachStageShows) {
             std::vector<engine::Sprite*> foam = spritesUnder(*l.foam);
             for (engine::Sprite* s : spritesUnder(*l.foam2)) foam.push_back(s);
             int stray = strayPixels(foam, name);
-            check(stray == 0, name + ": " + std::to_string(stray) + " foam pixels outside her hair");
+            check(stray == 0, name + ": " + std::to_string(stray) + " foam pixels outside her hair or on her eyes");
         } else if (step == 2 || step == 5) {
             PixelImage wet = draw();
             check(brightness(crown(wet)) < brightness(crown(start)) * 9 / 10, name + ": the rinsed hair does not look wet");
             int stray = strayPixels(spritesUnder(*l.waterDrops), name);
-            check(stray == 0, name + ": " + std::to_string(stray) + " drop pixels outside her hair");
+            check(stray == 0, name + ": " + std::to_string(stray) + " drop pixels outside her hair or on her eyes");
         } else if (step == 3 || step == 6) {
             check(bool(sameColour(crown(draw(name)), look().hair)), name + ": her hair is not dry again");
         }
@@ -230,7 +243,7 @@ TEST_P(GirlLooks, HerHairStaysHersAndEachStageShows) {
             std::vector<engine::Sprite*> flaws = spritesUnder(*l.damageHair);
             for (const engine::NodeRef& tangle : l.hairComb) flaws.push_back(tangle->get<engine::Sprite>());
             int stray = strayPixels(flaws, name + "-flaws");
-            check(stray == 0, name + ": " + std::to_string(stray) + " frizz or tangle pixels outside her hair");
+            check(stray == 0, name + ": " + std::to_string(stray) + " frizz or tangle pixels outside her hair or on her eyes");
         }
     };
     app::autoplay::Bot bot(world(), app::autoplay::playbookFor(GetParam().scene), {}, [](const std::string&) {}, shot);

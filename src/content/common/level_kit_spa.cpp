@@ -16,7 +16,7 @@ namespace {
 
 // How much foam one coverage point on the hair shows, in her own units: the points of
 // the girls' table keep this far inside her hair's box, so no foam hangs beside her.
-constexpr float kHairFoamRadius = 0.65f;
+constexpr float kHairFoamRadius = 0.6f;
 
 // Coverage points over the open hand laid on the table, relative to its middle: the
 // palm, the wrist, the fingers and the thumb.
