@@ -16,7 +16,9 @@ namespace content {
 // tangles and ends from these, so every piece sits on her own hair style.
 struct HairFit {
     engine::Vec2 low, high;            // the box her hair fills (bottom-left, top-right)
-    std::vector<engine::Vec2> points;  // the coverage points: crown, fringe, sides, lengths
+    // The coverage points, in this order: four on the crown, three on the fringe, then
+    // her sides and lengths; oil drops and tangles sit on the crown's and the first sides'.
+    std::vector<engine::Vec2> points;
 };
 
 struct GirlLook {
