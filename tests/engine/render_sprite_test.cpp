@@ -92,6 +92,31 @@ TEST_F(RenderSprite, TintAndAlphaBlendOverWhatIsBelow) {
     EXPECT_TRUE(near(at_({0, 4, 0}), kBlue));
 }
 
+// A drop whose picture is transparent black around it, magnified and half faded over
+// white, drawn plainly and in a masked layer: every pixel lies between the drop's colour
+// and white (blue stays full), so no dark fringe from the transparent texels shows and
+// the fading drop keeps its hue.
+TEST_F(RenderSprite, AFadingPictureKeepsItsHueToItsEdges) {
+    picture("drop", 8, 8, [](int x, int y) {
+        bool in = x >= 2 && x < 6 && y >= 2 && y < 6;
+        return in ? engine::sdl::Rgba{60, 150, 255, 255} : engine::sdl::Rgba{0, 0, 0, 0};
+    });
+    START_CANVAS_OR_SKIP();
+    backdrop(kWhite);
+    for (engine::MaskMode mode : {engine::MaskMode::None, engine::MaskMode::VisibleInside}) {
+        engine::Sprite& drop = rect("drop", {0, 0, 0}, {4, 4}, {1, 1, 1, 0.5f}, 1, mode);
+        drop.picture = "drop";
+        if (mode != engine::MaskMode::None) circle("mask", {0, 0, 0}, 5);
+        frame();
+        int worst = 255;
+        for (float y = -2; y <= 2; y += 0.05f)
+            for (float x = -2; x <= 2; x += 0.05f) worst = std::min(worst, int(at_({x, y, 0}).b));
+        EXPECT_GE(worst, 250) << "a fringe darker than the drop and the white below it, mask mode " << int(mode);
+        EXPECT_TRUE(near(at_({0, 0, 0}), {(60 / 255.0f + 1) / 2, (150 / 255.0f + 1) / 2, 1, 1}));
+        drop.node().setActive(false);
+    }
+}
+
 TEST_F(RenderSprite, DisabledAndInactiveSpritesAreNotDrawn) {
     START_CANVAS_OR_SKIP();
     backdrop(kBlue);

@@ -82,7 +82,7 @@ TEST_F(DragTool, PressAndReleaseRowsOfTheWashingTools) {
                                     {"brushM", "brushMCollider", {1.1f, 1.1f, 1.1f}, {1, 1, 1}},
                                     {"sponge", "spongeCollider", {1, 1, 1}, {1, 1, 1}},
                                     {"towel", "", {1, 1, 1}, {1, 1, 1}},
-                                    {"shampoo", "shampooCollider", {1.1f, 1.1f, 1.1f}, {0.35f, 0.35f, 0.35f}, 1}}) {
+                                    {"shampoo", "shampooCollider", {1.1f, 1.1f, 1.1f}, {0.47f, 0.47f, 0.47f}, 1}}) {
         test::LevelFixture f;
         f.open("fixture", [c](engine::World& w, game::level3&) {
             bool bottle = std::string(c.name) == "shampoo";

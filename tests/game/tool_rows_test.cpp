@@ -88,7 +88,7 @@ TEST(ToolRows, TheSpaReleaseRowsKeepTheirColumnsAndOrder) {
         {"steamer", Keep, false, 0, {}, false, {}, {}, false, true},
         {"twizer", Off, false, 0, {}, true, s(0.6f), {}, true, true},
         {"strip", Off, false, 0, {}, true, s(1), {}, true, false},
-        {"shampoo", Off, false, 0, {}, true, s(0.35f), {}, true, true},
+        {"shampoo", Off, false, 0, {}, true, s(0.47f), {}, true, true},
         {"sponge", Off, false, 0, {}, true, {}, {}, true, true},
         {"scissor", Off, false, 0, {}, true, s(1), {}, true, true},
         {"comb", Off, false, 0, {}, true, s(1), {}, true, true},

@@ -50,11 +50,17 @@ def pupil():
 
 
 def eyes_closed(c):
+    """Lids of her own skin a little larger than the eye whites, with a lash line and
+    three lashes each, so no edge of the open eye shows round them."""
     lash = "#3A2334"
-    return svg(2.0, 0.9, f'''  <ellipse cx="38" cy="50" rx="38" ry="41" fill="{c["skin"]}"/>
-  <ellipse cx="162" cy="50" rx="38" ry="41" fill="{c["skin"]}"/>
-  <path d="M6 50 Q38 78 70 50 Q38 66 6 50 Z" fill="{lash}"/>
-  <path d="M130 50 Q162 78 194 50 Q162 66 130 50 Z" fill="{lash}"/>''')
+    lids = ""
+    for cx in (48, 172):
+        lids += (f'<ellipse cx="{cx}" cy="55" rx="42" ry="45" fill="{c["skin"]}"/>'
+                 f'<path d="M{cx - 32} 56 Q{cx} 82 {cx + 32} 56 Q{cx} 70 {cx - 32} 56 Z" fill="{lash}"/>')
+        for dx, tip in ((-22, -30), (0, -2), (22, 26)):
+            x = cx + dx
+            lids += f'<path d="M{x - 3} 70 L{x + tip * 0.3:.0f} 86 L{x + 3} 70 Z" fill="{lash}"/>'
+    return svg(2.2, 1.0, "  " + lids)
 
 
 def lips(c):
@@ -100,9 +106,47 @@ def hair(c):
   </g>''')
 
 
+def shade_of(colour, f, cool):
+    """`colour` darkened by `f`, its blue raised by `cool`: hair as it looks wet."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % (round(r * f), round(g * f), min(255, round(b * f + cool)))
+
+
+def hair_looks(c, fill, base):
+    """Her hair's shape without its accessories (the face window left open), filled with
+    `fill` when `base`, with soft highlights over it."""
+    shape = HAIR_SHAPES[c["style"]].format(hair="#FFF", accent="none")
+    streaks = "".join(
+        f'<path d="M{x} 40 C{x - 60} 200 {x + 40} 380 {x - 20} 590" stroke="#FFF" stroke-width="{w}" '
+        f'stroke-linecap="round" fill="none" opacity="{o}"/>'
+        for x, w, o in ((120, 26, 0.8), (190, 14, 0.6), (300, 22, 0.75), (370, 12, 0.55)))
+    under = f'<rect width="460" height="600" fill="{fill}"/>' if base else ""
+    return svg(4.6, 6.0, f'''  <defs><mask id="open" maskUnits="userSpaceOnUse" x="0" y="0" width="460" height="600">
+    <rect width="460" height="600" fill="#FFF"/>{FACE_WINDOW}{FRINGE}</mask>
+    <mask id="hair" maskUnits="userSpaceOnUse" x="0" y="0" width="460" height="600">{shape}</mask></defs>
+  <g mask="url(#open)"><g mask="url(#hair)">
+    {under}
+    <g opacity="{0.45 if base else 1}">
+    <ellipse cx="150" cy="78" rx="70" ry="22" fill="#FFF" opacity="0.8" transform="rotate(-24 150 78)"/>
+    {streaks}
+    </g>
+  </g></g>''')
+
+
+def hair_shine(c):
+    """Highlights only, drawn white: the level tints them for oiled or steamed hair."""
+    return hair_looks(c, "", False)
+
+
+def hair_wet(c):
+    """Her hair wet: darker and cooler, sleek highlights, her bows and ties left dry."""
+    return hair_looks(c, shade_of(c["hair"], 0.72, 18), True)
+
+
 def body(c):
-    return svg(2.2, 4.4, f'''  <rect x="84" y="0" width="52" height="80" rx="20" fill="{c["shade"]}"/>
-  <rect x="10" y="55" width="200" height="385" rx="60" fill="{c["skin"]}"/>''')
+    """The neck rises behind her chin, so no background shows between them."""
+    return svg(2.2, 4.8, f'''  <rect x="84" y="0" width="52" height="130" rx="20" fill="{c["shade"]}"/>
+  <rect x="10" y="95" width="200" height="385" rx="60" fill="{c["skin"]}"/>''')
 
 
 def dress(c):
@@ -122,7 +166,7 @@ def upper_arm(c):
 
 
 def lower_arm(c):
-    return svg(0.6, 2.4, f'''  <rect x="12" y="0" width="36" height="200" rx="18" fill="{c["skin"]}"/>
+    return svg(0.6, 2.4, f'''  <rect x="10" y="0" width="40" height="200" rx="20" fill="{c["skin"]}"/>
   <circle cx="30" cy="208" r="28" fill="{c["skin"]}"/>''')
 
 
@@ -151,7 +195,7 @@ def wing(c):
 PARTS = {
     "face": face, "lens": lens, "eyesClosed": eyes_closed, "lips": lips, "hair": hair, "body": body,
     "dress": dress, "upperArm": upper_arm, "lowerArm": lower_arm, "leg": leg, "shoe": shoe,
-    "legWithShoe": leg_with_shoe, "wing": wing,
+    "legWithShoe": leg_with_shoe, "wing": wing, "hairShine": hair_shine, "hairWet": hair_wet,
 }
 
 

@@ -29,24 +29,25 @@ struct Part {
 };
 
 using G = game::girlManager;
-// Back to front. The left side reuses the right side's pictures, mirrored.
+// Back to front. The left side reuses the right side's pictures, mirrored. The arms
+// hang against her sides, the forearm overlapping the upper arm so the elbow is smooth.
 const Part kParts[] = {
     {&G::wing1, &G::winsgsSprites, "wing1", "wing", {-1.9f, -3.4f, 0}, {2.4f, 3.0f}, 10},
     {&G::wing2, &G::winsgsSprites, "wing2", "wing", {1.9f, -3.4f, 0}, {2.4f, 3.0f}, 10, true},
     {&G::rightLeg1, &G::rightLegSprites1, "rightLeg1", "leg", {-0.5f, -8.7f, 0}, {0.6f, 3.4f}, 11},
     {&G::rightLeg2, &G::rightLegSprites2, "rightLeg2", "shoe", {-0.6f, -10.65f, 0}, {0.9f, 0.5f}, 12},
     {&G::leftLeg1, &G::leftLegSprites1, "leftLeg1", "legWithShoe", {0.55f, -8.95f, 0}, {0.9f, 3.9f}, 11},
-    {&G::body, &G::bodySprites, "body", "body", {0, -4.0f, 0}, {2.2f, 4.4f}, 13},
+    {&G::body, &G::bodySprites, "body", "body", {0, -3.8f, 0}, {2.2f, 4.8f}, 13},
     {&G::dressG, &G::dressSprites, "dressG", "dress", {0, -5.0f, 0}, {3.6f, 5.0f}, 14},
-    {&G::rightArm1, &G::rightArmSprites1, "rightArm1", "upperArm", {-1.3f, -3.55f, 0}, {0.6f, 2.2f}, 15},
-    {&G::rightArm2, &G::rightArmSprites2, "rightArm2", "lowerArm", {-1.4f, -5.75f, 0}, {0.6f, 2.4f}, 15},
-    {&G::leftArm1, &G::leftArmSprites1, "leftArm1", "upperArm", {1.3f, -3.55f, 0}, {0.6f, 2.2f}, 15, true},
-    {&G::leftArm2, &G::leftArmSprites2, "leftArm2", "lowerArm", {1.4f, -5.75f, 0}, {0.6f, 2.4f}, 15, true},
+    {&G::rightArm1, &G::rightArmSprites1, "rightArm1", "upperArm", {-1.17f, -3.55f, 0}, {0.6f, 2.2f}, 15},
+    {&G::rightArm2, &G::rightArmSprites2, "rightArm2", "lowerArm", {-1.17f, -5.6f, 0}, {0.6f, 2.4f}, 15},
+    {&G::leftArm1, &G::leftArmSprites1, "leftArm1", "upperArm", {1.17f, -3.55f, 0}, {0.6f, 2.2f}, 15, true},
+    {&G::leftArm2, &G::leftArmSprites2, "leftArm2", "lowerArm", {1.17f, -5.6f, 0}, {0.6f, 2.4f}, 15, true},
     {&G::face, &G::faceSprites, "face", "face", {0, 0, 0}, {3.2f, 3.6f}, 16},
     {&G::lensG, &G::lensSprite, "lensG", "lens", {0, 0.05f, 0}, {2.0f, 0.6f}, 17},
     {&G::lips, &G::lipsSprites, "lips", "lips", {0, -0.85f, 0}, {0.8f, 0.4f}, 17},
-    {&G::eyeBlink, &G::eyeBlinkSprites, "eyeBlink", "eyesClosed", {0, 0.1f, 0}, {2.0f, 0.9f}, 19},
-    {&G::eyeBlink2, &G::eyeBlinkSprites, "eyeBlink2", "eyesClosed", {0, 0.1f, 0}, {2.0f, 0.9f}, 19},
+    {&G::eyeBlink, &G::eyeBlinkSprites, "eyeBlink", "eyesClosed", {0, 0.1f, 0}, {2.2f, 1.0f}, 19},
+    {&G::eyeBlink2, &G::eyeBlinkSprites, "eyeBlink2", "eyesClosed", {0, 0.1f, 0}, {2.2f, 1.0f}, 19},
     {&G::hairG, &G::hairSprites, "hairG", "hair", {0, 0, 0}, {4.6f, 6.0f}, 20},
 };
 
@@ -103,6 +104,11 @@ engine::Node& addGirl(engine::World& w, engine::Node* parent, engine::Vec3 posit
     girl.add<game::EyeClose>().closeEye = dresser.eyeBlink;
     girl.setActive(true);
     return girl;
+}
+
+void seatBehindTray(engine::Node& girl) {
+    for (const char* leg : {"rightLeg1", "rightLeg2", "leftLeg1"})
+        if (engine::Node* n = girl.findChild(leg)) n->setActive(false);
 }
 
 engine::Node& addGirlPortrait(engine::World& w, engine::Node* parent, int girl, engine::Vec3 position,

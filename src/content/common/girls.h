@@ -11,10 +11,21 @@
 
 namespace content {
 
+// Where the care pieces go on her hair, in her figure's units (girl_figure.h: the
+// middle of her face is the origin, scale 1). The level scenes place foam, drops,
+// tangles and ends from these, so every piece sits on her own hair style.
+struct HairFit {
+    engine::Vec2 low, high;            // the box her hair fills (bottom-left, top-right)
+    // The coverage points, in this order: four on the crown, three on the fringe, then
+    // her sides and lengths; oil drops and tangles sit on the crown's and the first sides'.
+    std::vector<engine::Vec2> points;
+};
+
 struct GirlLook {
     std::string name;   // shown under her portrait
     engine::Colour skin;  // as her art paints her arms: the hand of the hand spa
     engine::Colour hair;  // as her art paints her hair: cut ends and tangles match it
+    HairFit fit;
 };
 
 const std::vector<GirlLook>& girlLooks();

@@ -57,7 +57,8 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::
     engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, screen);
     shade.node().get<engine::Image>()->colour = {0.2f, 0.08f, 0.3f, 0.5f};
     addImage(w, &panel, "Card", "levelup_panel", {0, 0.6f, 0}, {9.2f, 10.4f});
-    addLabel(w, &panel, "Title", "Well done!", {0, 4.6f, 0}, {7.0f, 1.2f}, 0.9f, {1, 1, 1, 1});
+    // On the ribbon: its middle is 1.84 below the card's top.
+    addLabel(w, &panel, "Title", "Well done!", {0, 3.96f, 0}, {7.0f, 1.2f}, 0.9f, {1, 1, 1, 1});
     addLabel(w, &panel, "Hint", "She looks lovely!", {0, -0.6f, 0}, {7.6f, 1.0f}, 0.6f);
 
     engine::Button& replay = addButton(w, &panel, kReplayName, "level_replay", {-2.8f, -2.9f, 0}, {2.2f, 2.2f});

@@ -12,7 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "game/level/drag_tool.h"
+#include "content/common/level_kit_spa.h"
 #include "game/stages/level3.h"
+#include "game/stages/spa/hair_look.h"
 #include "game/motion/rotate_helper.h"
 
 namespace content {
@@ -24,14 +26,16 @@ namespace {
 // styling table over the tray's tools.
 constexpr int kHairOverlay = kGirlLastOrder - 1;
 constexpr int kHairFlaws = kGirlLastOrder;
+constexpr int kHairShine = kGirlLastOrder;  // over the styling hair too
 constexpr int kOilLayer = level_order::kDrops + 1;
 constexpr int kOilDrops = level_order::kDrops + 2;
 constexpr int kAir = level_order::kBubbles - 5;
 constexpr int kSteamer = level_order::kTool + 2;
 constexpr int kStylePage = level_order::kToolInUse + 4;
 
-// Wet hair reads darker and cooler; the same picture as hers, so it fits every style.
-constexpr engine::Colour kWet{0.72f, 0.78f, 0.92f, 1};
+// Oiled hair shines golden, steamed hair glossy white: her hair's highlights, tinted.
+constexpr engine::Colour kUntinted{1, 1, 1, 0};
+constexpr engine::Colour kOilShine{1.0f, 0.86f, 0.45f, 0};
 
 // A picture laid over her hair: her own hair's place and size.
 engine::Sprite& addHairPicture(engine::World& w, const LevelLayout& layout, std::string name, std::string picture,
@@ -47,21 +51,32 @@ engine::Vec3 onHead(const LevelLayout& layout, engine::Vec2 p) {
     return layout.girlAt + engine::Vec3{p.x * layout.girlScale, p.y * layout.girlScale, 0};
 }
 
+// A look a care stage leaves on her hair (game/stages/spa/hair_look.h), clear until then.
+game::HairLook& addHairLook(engine::World& w, const LevelLayout& layout, std::string name, const char* part,
+                            engine::Colour tint, int order) {
+    engine::Sprite& look = addHairPicture(w, layout, std::move(name), girlPicture(chosenGirl(w), part), order);
+    look.colour = tint;
+    return look.node().add<game::HairLook>();
+}
+
 void addSpaLook(engine::World& w, game::level3& level, const LevelLayout& layout) {
     int girl = chosenGirl(w);
     engine::Sprite& room = addSpriteNode(w, nullptr, "bgSpa", "spa_room", {0, 0, 0},
                                          {2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()}, -99);
     level.bgSpa = room.node();
-    engine::Sprite& wet = addHairPicture(w, layout, "hairSpa", girlPicture(girl, "hair"), kHairOverlay);
-    wet.colour = kWet;
+    // Her own hair until the rinse: wet while the water drops show, dry again as the
+    // towel and the dryer fade them.
+    game::HairLook& wet = addHairLook(w, layout, "hairSpa", "hairWet", kUntinted, kHairOverlay);
+    wet.follow = level.waterDrops;
     level.hairSpa = wet.node();
     engine::Sprite& styled = addHairPicture(w, layout, "lowerStyle", girlPicture(girl, "hair"), kHairOverlay);
     styled.node().setActive(false);
     level.lowerStyle = styled.node();
 }
 
-// Two swirls of warm air beside her head that spin while the dryer blows.
-void addDryer(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
+// Two swirls of warm air out of the dryer's nozzle that spin while it blows; they are
+// the dryer's own, so they go home with it.
+void addDryer(engine::World& w, game::level3& level, engine::Node& tray) {
     engine::Node& slot = addSlot(w, tray, "slotDryer", {kDryerX, 0, 0});
     engine::Node& dryer = addTool(w, slot, {.name = "dryer", .picture = "hair_dryer", .size = {1.8f, 1.8f}});
     engine::Particles& air = addToolParticles(w, dryer, "air", "steam_puff", {0.85f, 0.15f, 0});
@@ -71,12 +86,14 @@ void addDryer(engine::World& w, game::level3& level, const LevelLayout& layout, 
     level.dryer = dryer;
     level.dryerSound = addSound(w, &level.node(), "dryerSound", "dryer");
 
-    for (float side : {-1.0f, 1.0f}) {
-        engine::Sprite& swirl = addSpriteNode(w, nullptr, side < 0 ? "dryerAirLeft" : "dryerAirRight", "dryer_air",
-                                              onHead(layout, {side * 2.0f, 2.6f}), {1.7f, 1.7f}, kAir);
-        swirl.flipX = side > 0;
+    const engine::Vec3 kOutOfNozzle[] = {{1.35f, 0.2f, 0}, {2.05f, 0.3f, 0}};
+    for (int k = 0; k < 2; ++k) {
+        float size = k == 0 ? 0.8f : 1.0f;
+        engine::Sprite& swirl = addSpriteNode(w, &dryer, k == 0 ? "dryerAirLeft" : "dryerAirRight", "dryer_air",
+                                              kOutOfNozzle[k], {size, size}, kAir);
+        swirl.flipX = k == 1;
         auto& spin = swirl.node().add<game::RotateHelper>();
-        spin.FinalScale = {0, 0, side * -360.0f};
+        spin.FinalScale = {0, 0, k == 0 ? 360.0f : -360.0f};
         spin.easeType = engine::Ease::Linear;
         spin.loopType = engine::LoopMode::Loop;
         spin.time = 0.8f;
@@ -87,10 +104,11 @@ void addDryer(engine::World& w, game::level3& level, const LevelLayout& layout, 
 }
 
 // The bottle, and the oil it pours: a golden layer over the crown (clear until the
-// massage) and drops that appear while it pours.
+// massage) and drops that appear while it pours, both on her hair only; the shine they
+// leave stays after the massage has soaked them in.
 void addOil(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
     engine::Node& slot = addSlot(w, tray, "slotOil", {kOilX, 0, 0});
-    engine::Node& oil = addTool(w, slot, {.name = "oil", .picture = "oil_bottle", .size = {1.8f, 1.8f}});
+    engine::Node& oil = addTool(w, slot, {.name = "oil", .picture = "oil_bottle", .size = {2.0f, 2.0f}});
     engine::Particles& pour = addToolParticles(w, oil, "pour", "oil_drop", {0, 1.0f, 0});
     pour.burst = 1;
     pour.size = 0.22f;
@@ -109,6 +127,7 @@ void addOil(engine::World& w, game::level3& level, const LevelLayout& layout, en
     engine::Vec3 crown = onHead(layout, {0, 1.85f});
     engine::Sprite& layer = addSpriteNode(w, nullptr, "oilLayer", "oil_layer", crown, {5.0f, 3.4f}, kOilLayer);
     layer.colour.a = 0;
+    layer.mask = engine::MaskMode::VisibleInside;
     auto& area = layer.node().add<engine::BoxTrigger>();
     area.size = {4.6f, 3.0f};
     area.setEnabled(false);
@@ -118,13 +137,20 @@ void addOil(engine::World& w, game::level3& level, const LevelLayout& layout, en
     level.oilLayer = layer.node();
 
     engine::Node& drops = w.createNode("oilDrops");
-    const engine::Vec2 kDropsAt[] = {{-1.25f, 2.4f}, {-0.4f, 2.85f}, {0.55f, 2.8f}, {1.3f, 2.3f}, {-1.7f, 1.4f},
-                                     {1.7f, 1.45f}};
-    int i = 0;
-    for (engine::Vec2 at : kDropsAt)
-        addSpriteNode(w, &drops, "oilDrop" + std::to_string(i++), "oil_drop", onHead(layout, at), {0.5f, 0.5f},
-                      kOilDrops).colour.a = 0;
+    // On the crown and down both sides: the first points of her hair's fit.
+    const std::vector<engine::Vec2>& points = chosenHair(w).points;
+    for (size_t i = 0; i < 6; ++i) {
+        engine::Sprite& drop = addSpriteNode(w, &drops, "oilDrop" + std::to_string(i), "oil_drop",
+                                             onHead(layout, points[(i < 4 ? i : i + 3) % points.size()]),
+                                             {0.5f, 0.5f}, kOilDrops);
+        drop.colour.a = 0;
+        drop.mask = engine::MaskMode::VisibleInside;
+    }
     level.oilDrops = drops;
+    game::HairLook& shine = addHairLook(w, layout, "hairOilShine", "hairShine", kOilShine, kHairShine);
+    shine.follow = drops.child(0);
+    shine.strength = 0.35f;
+    shine.keep = true;
 }
 
 // The styling table: its first page waits off to the right and slides in when styling
@@ -155,7 +181,7 @@ void addStylingTable(engine::World& w, game::level3& level) {
 
 void addHairCare(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
     addSpaLook(w, level, layout);
-    addDryer(w, level, layout, tray);
+    addDryer(w, level, tray);
     addOil(w, level, layout, tray);
     addStylingTable(w, level);
 }
@@ -169,13 +195,13 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
     addSpriteNode(w, &tray, "shelfMore", "spa_shelf", {13.9f, -0.35f, 0}, {5.9f, 2.7f}, level_order::kTray - 1);
 
     engine::Node& scissorSlot = addSlot(w, tray, "slotScissor", {kScissorX, 0, 0});
-    engine::Node& scissor = addTool(w, scissorSlot, {.name = "scissor", .picture = "scissors_handle"});
+    engine::Node& scissor = addTool(w, scissorSlot, {.name = "scissor", .picture = "scissors_handle", .size = {2.3f, 2.3f}});
     engine::Particles& snips = addToolParticles(w, scissor, "snips", "hair_strand", {0.6f, 0.6f, 0});
     snips.colour = hair;
     snips.burst = 3;
     snips.gravity = 5;
     // The blade turns about the screw, which is the tool's middle; it rests open.
-    engine::Sprite& blade = addSpriteNode(w, &scissor, "blade", "scissors_blade", {0, 0, 0}, {1.9f, 1.9f},
+    engine::Sprite& blade = addSpriteNode(w, &scissor, "blade", "scissors_blade", {0, 0, 0}, {2.3f, 2.3f},
                                           level_order::kToolInUse);
     blade.node().setLocalRotation({0, 0, -20});
     auto& snip = blade.node().add<game::RotateHelper>();
@@ -187,39 +213,48 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
     level.scissor = scissor;
     level.scissorSound = addSound(w, &level.node(), "scissorSound", "snip");
 
-    // The ends to trim hang below her hair on both sides; a few loose strands with them.
-    engine::Sprite& ends = addSpriteNode(w, nullptr, "hairCut", "hair_ends", onHead(layout, {0, -1.95f}),
-                                         {6.2f, 2.0f}, kHairOverlay);
+    // The ends to trim hang from the bottom of her hair, as wide as it; a few loose
+    // strands with them.
+    const HairFit& fit = chosenHair(w);
+    float widen = ((fit.high.x - fit.low.x) * layout.girlScale + 0.5f) / 6.2f;
+    engine::Sprite& ends = addSpriteNode(w, nullptr, "hairCut", "hair_ends", onHead(layout, {0, fit.low.y + 0.97f}),
+                                         {6.2f * widen, 2.0f}, kHairOverlay);
     ends.colour = hair;
     auto& cutArea = ends.node().add<engine::BoxTrigger>();
-    cutArea.size = {6.2f, 2.4f};
+    cutArea.size = {6.2f * widen, 2.4f};
     cutArea.setEnabled(false);
     const engine::Vec3 kStrands[] = {{-2.5f, -0.5f, 0}, {2.4f, -0.6f, 0}, {-1.9f, -0.8f, 0}, {2.0f, -0.9f, 0}};
     int k = 0;
     for (engine::Vec3 at : kStrands)
-        addSpriteNode(w, &ends.node(), "strand" + std::to_string(k++), "hair_strand", at, {0.5f, 1.1f},
-                      kHairOverlay).colour = hair;
+        addSpriteNode(w, &ends.node(), "strand" + std::to_string(k++), "hair_strand", {at.x * widen, at.y, 0},
+                      {0.5f, 1.1f}, kHairOverlay).colour = hair;
     level.hairCut = ends.node();
 
     engine::Node& combSlot = addSlot(w, tray, "slotComb", {kCombX, 0, 0});
-    engine::Node& comb = addTool(w, combSlot, {.name = "comb", .picture = "comb", .size = {2.2f, 0.9f}});
+    engine::Node& comb = addTool(w, combSlot, {.name = "comb", .picture = "comb", .size = {2.4f, 1.32f}});
     level.comb = comb;
     level.combSound = addSound(w, &level.node(), "combSound", "comb");
     engine::Particles& shine = addBurst(w, nullptr, "hairParticle", "sparkle", 1, 1.2f);
     shine.node().setLocalPosition(onHead(layout, {0, 1.6f}));
     shine.sortingOrder = level_order::kBubbles;
     level.hairParticle = shine;
-    const engine::Vec2 kTangles[] = {{-1.3f, 2.3f}, {1.2f, 2.45f}, {-1.9f, 0.8f}, {1.95f, 0.5f}};
+    // Tangles on the crown and at her sides; frizz over the crown. Both on her hair only.
+    addHairMask(w, layout, "hairFlawsMask", kHairFlaws, kHairFlaws);
+    const size_t kTangleAt[] = {0, 3, 7, 8};
     k = 0;
-    for (engine::Vec2 at : kTangles) {
+    for (size_t at : kTangleAt) {
         engine::Sprite& tangle = addSpriteNode(w, nullptr, "tangle" + std::to_string(k++), "hair_tangle",
-                                               onHead(layout, at), {1.3f, 1.3f}, kHairFlaws);
+                                               onHead(layout, fit.points[at % fit.points.size()]), {1.3f, 1.3f},
+                                               kHairFlaws);
         tangle.colour = shade;
+        tangle.mask = engine::MaskMode::VisibleInside;
         level.hairComb.push_back(tangle.node());
     }
 
     engine::Sprite& damage = addSpriteNode(w, nullptr, "damageHair", "damaged_hair", onHead(layout, {0, 2.0f}),
                                            {4.8f, 2.6f}, kHairFlaws);
+    damage.colour = {0.5f + hair.r * 0.5f, 0.5f + hair.g * 0.5f, 0.5f + hair.b * 0.5f, 1};  // dull, dry strands
+    damage.mask = engine::MaskMode::VisibleInside;
     level.damageHair = damage.node();
 }
 
@@ -244,6 +279,12 @@ void addSteamer(engine::World& w, game::level3& level, const LevelLayout& layout
     steam.gravity = -1.5f;
     steam.sortingOrder = kSteamer + 1;
     level.steamerParticle = steam;
+    // The steam leaves her hair glossy: the gloss grows while it plays and stays.
+    game::HairLook& gloss = addHairLook(w, layout, "hairGloss", "hairShine", kUntinted, kHairShine);
+    gloss.growWith = steam;
+    gloss.strength = 0.35f;
+    gloss.growTime = 2.5f;
+    gloss.keep = true;
     engine::Sound& hum = addSound(w, &hood.node(), "steamerSound", "dryer");
     hum.loop = true;
     level.steamerSound = hum;

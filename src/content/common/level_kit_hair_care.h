@@ -15,7 +15,7 @@ namespace content {
 // Tray-local homes. The dryer and the oil are in view when the tray rests at -6.55 (the
 // dryer's and, in "level1", the oil's stage); the oil, scissors and comb when it rests
 // at -12.45 ("level2"). At -18.55 the styling page covers what is still in view.
-inline constexpr float kDryerX = 6.25f;
+inline constexpr float kDryerX = 6.6f;  // past the screen's edge while the tray rests at 0
 inline constexpr float kOilX = 10.85f;
 inline constexpr float kScissorX = 13.2f;
 inline constexpr float kCombX = 15.5f;

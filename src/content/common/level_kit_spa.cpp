@@ -5,21 +5,18 @@
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
+#include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "game/stages/level3.h"
+#include "game/stages/spa/hair_care_reactions.h"
 
 namespace content {
 
 namespace {
 
-// Coverage points over the hair, in the girl's own units (her face's middle is the
-// origin): the crown, the fringe, both sides and the long strands.
-const std::vector<engine::Vec2> kHairPoints = {
-    {-1.3f, 2.2f}, {-0.45f, 2.5f}, {0.45f, 2.5f}, {1.3f, 2.2f},
-    {-0.75f, 1.45f}, {0, 1.65f}, {0.75f, 1.45f},
-    {-1.65f, 0.9f}, {1.65f, 0.9f}, {-1.65f, -0.3f}, {1.65f, -0.3f},
-    {-1.35f, -1.7f}, {1.35f, -1.7f}, {-1.35f, -2.5f}, {1.35f, -2.5f},
-};
+// How much foam one coverage point on the hair shows, in her own units: the points of
+// the girls' table keep this far inside her hair's box, so no foam hangs beside her.
+constexpr float kHairFoamRadius = 0.6f;
 
 // What both spas share around the area the tools treat.
 struct WorkArea {
@@ -83,20 +80,43 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
 
 }  // namespace
 
+const HairFit& chosenHair(engine::World& w) { return girlLooks()[size_t(chosenGirl(w))].fit; }
+
+engine::Mask& addHairMask(engine::World& w, const LevelLayout& layout, std::string name, int minOrder,
+                          int maxOrder) {
+    engine::Node& n = w.createNode(std::move(name));
+    n.setLocalPosition(layout.girlAt);
+    auto& mask = n.add<engine::Mask>();
+    mask.shape = engine::Mask::Shape::Picture;
+    mask.picture = girlPicture(chosenGirl(w), "hair");
+    mask.size = engine::Vec2{4.6f, 6.0f} * layout.girlScale;
+    mask.minOrder = minOrder;
+    mask.maxOrder = maxOrder;
+    return mask;
+}
+
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout) {
     engine::Vec2 face = layout.girlAt.xy();
     float s = layout.girlScale;
-    addFoamLayers(w, level, {layout.girlAt, engine::Vec2{4.6f, 6.2f} * s, placed(kHairPoints, s), 0.75f * s}, "spa_water");
+    const std::vector<engine::Vec2>& points = chosenHair(w).points;
+    addFoamLayers(w, level, {layout.girlAt, engine::Vec2{4.6f, 6.2f} * s, placed(points, s), kHairFoamRadius * s}, "spa_water");
+    // Water, drops, dust and oil show on her hair only, never on her face or the mirror.
+    addHairMask(w, layout, "hairMask", level_order::kWater, level_order::kDrops + 2);
+    level.waterDrops->get<engine::Sprite>()->mask = engine::MaskMode::VisibleInside;
 
     // Drops and dirt the dormant sponge would wipe away; clean (transparent) until then.
     engine::Node& drops = w.createNode("shampooDrops");
     engine::Node& dirt = w.createNode("dust");
     for (size_t i = 0; i < 4; ++i) {
-        engine::Vec2 at = kHairPoints[i * 3] * s + face;
-        addSpriteNode(w, &drops, "drop" + std::to_string(i), "shampoo_blob", {at.x, at.y, 0}, {0.6f, 0.6f},
-                  level_order::kDrops).colour.a = 0;
-        addSpriteNode(w, &dirt, "dirt" + std::to_string(i), "dust", {at.x + 0.4f, at.y - 0.3f, 0}, {0.5f, 0.5f},
-                  level_order::kDrops).colour.a = 0;
+        engine::Vec2 at = points[(i * 3) % points.size()] * s + face;
+        engine::Sprite& drop = addSpriteNode(w, &drops, "drop" + std::to_string(i), "shampoo_blob", {at.x, at.y, 0},
+                                             {0.6f, 0.6f}, level_order::kDrops);
+        engine::Sprite& speck = addSpriteNode(w, &dirt, "dirt" + std::to_string(i), "dust",
+                                              {at.x + 0.3f, at.y - 0.3f, 0}, {0.5f, 0.5f}, level_order::kDrops);
+        for (engine::Sprite* piece : {&drop, &speck}) {
+            piece->colour.a = 0;
+            piece->mask = engine::MaskMode::VisibleInside;
+        }
     }
     level.shampooDrops = drops;
     level.dust = dirt;
@@ -108,7 +128,7 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     // The bottle rests small in the tray and is held big over the head.
     engine::Node& shampooSlot = addSlot(w, tray, "slotShampoo", {kFirstToolX, 0, 0});
     engine::Node& shampoo = addTool(w, shampooSlot, {.name = "shampoo", .picture = "shampoo", .size = {3.7f, 3.7f},
-                                                     .restScale = 0.35f});
+                                                     .restScale = game::spa::kShampooInTray});
     engine::Particles& pour = addToolParticles(w, shampoo, "pour", "shampoo_blob", {0, 1.4f, 0});
     pour.burst = 3;
     pour.gravity = 6;

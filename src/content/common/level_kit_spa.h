@@ -5,8 +5,10 @@
 // a table and opens with the soap.
 #pragma once
 
+#include "content/common/girls.h"
 #include "content/common/level_kit.h"
 #include "engine/core/world.h"
+#include "engine/render/mask.h"
 
 namespace content {
 
@@ -23,6 +25,14 @@ inline constexpr float kSpongeX = 4.1f;
 inline constexpr float kFoamBrushX = 8.6f;
 // The hand spa's tray is shorter: its brush is in view from the start, at the right.
 inline constexpr float kHandFoamBrushX = 4.4f;
+
+// The chosen girl's hair fit (girls.h): where the care pieces go on her hair.
+const HairFit& chosenHair(engine::World& w);
+
+// A mask of her hair's shape, for the masked sprites drawn at sorting orders
+// [minOrder, maxOrder]: they show on her hair only.
+engine::Mask& addHairMask(engine::World& w, const LevelLayout& layout, std::string name, int minOrder,
+                          int maxOrder);
 
 // The hair spa for a girl placed as `layout` says; returns group1.
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout);

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/level/drag_tool.h"
 #include "game/stages/level3.h"
+#include "game/stages/styling/give_way.h"
 
 namespace content {
 
@@ -218,8 +219,8 @@ void addWayOut(engine::World& w, game::level3& level, const std::string& nextLev
 void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const LevelLayout& layout,
                 const StylingLook& look) {
     int g = chosenGirl(w);
-    // Her own hair gives way to the styling hair (the spa's wet hair covers it till then).
-    if (engine::Node* own = girl.findChild("hairG")) own->setActive(false);
+    // Her own hair shows through the spa and gives way to the styling hair when it comes in.
+    if (engine::Node* own = girl.findChild("hairG")) own->add<game::GiveWay>().over = *level.lowerStyle;
 
     float s = layout.girlScale;
     engine::Vec3 scale = look.curlsShrinkHair ? engine::Vec3{0.78f, 0.78f, 0.78f} : engine::Vec3{s, s, 1};

@@ -26,8 +26,8 @@ void addDialog(engine::World& w, engine::Node& panel, game::ExitPanel& script) {
 
     addImage(w, &dialog, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 7.2f});
     addImage(w, &dialog, "Icon", "shell_wave", {0, 2.6f, 0}, {1.6f, 1.6f});
-    addLabel(w, &dialog, "Question", "Leave the salon?", {0, 1.0f, 0}, {8.4f, 1.2f}, 0.85f);
-    addLabel(w, &dialog, "Hint", "Your girl will miss you!", {0, 0.0f, 0}, {8.4f, 0.9f}, 0.5f);
+    // Asked of the parent who pressed back: a plain question, nothing to make a child feel bad.
+    addLabel(w, &dialog, "Question", "Leave the game?", {0, 0.6f, 0}, {8.4f, 1.2f}, 0.85f);
 
     engine::Button& yes = addButton(w, &dialog, kExitYesName, "button_pink", {-2.1f, -1.6f, 0}, {3.5f, 1.4f});
     addLabel(w, &yes.node(), "Text", "Yes", {0, 0, 0}, {3.0f, 1.2f}, 0.65f, {1, 1, 1, 1});

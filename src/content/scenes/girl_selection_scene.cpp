@@ -31,7 +31,7 @@ void buildGirlSelection(engine::World& w) {
     for (int g = 0; g < girlCount(); ++g) {
         engine::Button& tile = addButton(w, &girls, std::to_string(g), "card", tilePosition(g), kTileSize);
         addGirlPortrait(w, &tile.node(), g, {0, 0.55f, 0}, 0.66f);
-        addLabel(w, &tile.node(), "Name", girlLooks()[size_t(g)].name, {0, -2.15f, 0}, {4.2f, 0.8f}, 0.6f);
+        addLabel(w, &tile.node(), "Name", girlLooks()[size_t(g)].name, {0, -1.95f, 0}, {4.2f, 0.8f}, 0.6f);
         auto& beat = tile.node().add<game::HeartBeatAnimationEffect>();
         beat.intensity = 1.06f;
         beat.animSpeed = 0.8f;

@@ -17,14 +17,16 @@ struct LevelTile {
     const char* caption;
     engine::Vec3 position;
 };
+// A picked tile swells to 1.4 times its height for a moment: the bottom row sits high
+// enough that its caption stays above the bottom bar even then.
 const LevelTile kTiles[] = {
-    {"shell_levelHairSpa", "Hair Spa", {-2.55f, 3.6f, 0}},
-    {"scissors", "Haircut", {2.55f, 3.6f, 0}},
-    {"lipstick", "Make-up", {-2.55f, -0.3f, 0}},
-    {"dress", "Dress Up", {2.55f, -0.3f, 0}},
-    {"nail_polish", "Nail Spa", {0, -4.2f, 0}},
+    {"shell_levelHairSpa", "Hair Spa", {-2.55f, 3.75f, 0}},
+    {"scissors", "Haircut", {2.55f, 3.75f, 0}},
+    {"lipstick", "Make-up", {-2.55f, 0.15f, 0}},
+    {"dress", "Dress Up", {2.55f, 0.15f, 0}},
+    {"nail_polish", "Nail Spa", {0, -3.45f, 0}},
 };
-constexpr engine::Vec2 kTileSize{4.6f, 3.7f};
+constexpr engine::Vec2 kTileSize{4.6f, 3.4f};
 
 }  // namespace
 
@@ -39,8 +41,8 @@ void buildLevelSelection(engine::World& w) {
         std::string number = std::to_string(i + 1);
         std::string scene = "level" + number;
         engine::Button& tile = addButton(w, &levels, number, "shell_tile", t.position, kTileSize);
-        addImage(w, &tile.node(), "Icon", t.icon, {0, 0.35f, 0}, {2.0f, 2.0f});
-        addLabel(w, &tile.node(), "Caption", t.caption, {0, -1.25f, 0}, {4.2f, 0.8f}, 0.55f);
+        addImage(w, &tile.node(), "Icon", t.icon, {0, 0.3f, 0}, {1.9f, 1.9f});
+        addLabel(w, &tile.node(), "Caption", t.caption, {0, -1.12f, 0}, {4.2f, 0.8f}, 0.55f);
         engine::Ref<game::levelSelection> target(menu);
         tile.bind("levelSelection.levelSelect(\"" + scene + "\")", [target, scene] { target->levelSelect(scene); });
     }

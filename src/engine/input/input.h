@@ -36,6 +36,7 @@ private:
     std::vector<Event> queue_;
     bool backQueued_ = false;
     bool wentDown_ = false, held_ = false, wentUp_ = false, back_ = false;
+    int fingers_ = 0;  // fingers down; only the first one points
     Vec2 screen_{};
     Vec2 pressScreen_{};
 };

@@ -13,7 +13,20 @@ Vec2 View::toOutput(Vec2 world) const { return mapping.toOutput(camera->worldToS
 
 SDL_Color tintOf(Colour c) {
     auto byte = [](float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    float a = std::clamp(c.a, 0.0f, 1.0f);
+    return {byte(c.r * a), byte(c.g * a), byte(c.b * a), byte(a)};
+}
+
+SDL_BlendMode premultipliedBlend() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+void premultiply(uint8_t* rgba, size_t count) {
+    for (size_t i = 0; i < count; ++i, rgba += 4)
+        for (int k = 0; k < 3; ++k) rgba[k] = uint8_t((rgba[k] * rgba[3] + 127) / 255);
 }
 
 Quad quadFor(const View& view, const Affine2& m, Vec2 size, SDL_Texture* texture, SDL_FRect uv, Colour colour,

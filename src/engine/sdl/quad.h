@@ -35,7 +35,13 @@ struct View {
     Vec2 toOutput(Vec2 world) const;
 };
 
+// Every texture holds premultiplied colour (its colour times its alpha), so linear
+// filtering never pulls a dark fringe in from transparent texels and a fading sprite
+// keeps its hue. A tint is premultiplied the same way, and textures blend with this.
 SDL_Color tintOf(Colour c);
+SDL_BlendMode premultipliedBlend();
+// `count` RGBA pixels, their colour multiplied by their alpha in place.
+void premultiply(uint8_t* rgba, size_t count);
 
 // A rectangle of `size` world units centred on the origin of `m` (a node's world
 // matrix), rotated, scaled and mirrored as `m` says; `flipX` mirrors the picture too.

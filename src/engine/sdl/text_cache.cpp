@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/sdl/quad.h"
+
 namespace engine::sdl {
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontsDir, Log& log) : renderer_(renderer), log_(log) {
@@ -49,15 +51,23 @@ const Texture& TextCache::text(const std::string& text, int pixelSize, int wrapW
         TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, uint32_t(std::max(0, wrapWidth)));
     Entry e;
     e.used = true;
-    if (surface) {
-        e.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        e.texture.width = surface->w;
-        e.texture.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (e.texture.texture) {
-            SDL_SetTextureBlendMode(e.texture.texture, SDL_BLENDMODE_BLEND);
+    // As RGBA, premultiplied like every other texture (quad.h).
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (rgba) {
+        e.texture.width = rgba->w;
+        e.texture.height = rgba->h;
+        e.texture.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+        if (e.texture.texture && SDL_LockSurface(rgba) == 0) {
+            auto* pixels = static_cast<uint8_t*>(rgba->pixels);
+            for (int y = 0; y < rgba->h; ++y) premultiply(pixels + size_t(y) * size_t(rgba->pitch), size_t(rgba->w));
+            SDL_UpdateTexture(e.texture.texture, nullptr, rgba->pixels, rgba->pitch);
+            SDL_UnlockSurface(rgba);
+            SDL_SetTextureBlendMode(e.texture.texture, premultipliedBlend());
             SDL_SetTextureScaleMode(e.texture.texture, SDL_ScaleModeLinear);
         }
+        SDL_FreeSurface(rgba);
     } else {
         log_.warn(std::string("text: cannot render \"") + text + "\": " + TTF_GetError());
     }

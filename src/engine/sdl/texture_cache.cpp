@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/sdl/quad.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -83,8 +85,12 @@ Texture TextureCache::ownTexture(int width, int height, const uint8_t* rgba, int
         log_.warn(std::string("render: cannot create a texture: ") + SDL_GetError());
         return t;
     }
-    SDL_UpdateTexture(t.texture, nullptr, rgba, pitch);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rgba + size_t(y) * size_t(pitch), size_t(width) * 4, pixels.data() + size_t(y) * size_t(width) * 4);
+    premultiply(pixels.data(), size_t(width) * size_t(height));
+    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(t.texture, premultipliedBlend());
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     own_.push_back(t.texture);
     return t;
@@ -105,7 +111,7 @@ Texture TextureCache::upload(int width, int height, const uint8_t* rgba, int pit
         SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_,
                                              pageSize_);
         if (!tex) return ownTexture(width, height, rgba, pitch);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, premultipliedBlend());
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         pages_.push_back({tex, 0, 0, 0});
         page = &pages_.back();
@@ -118,6 +124,7 @@ Texture TextureCache::upload(int width, int height, const uint8_t* rgba, int pit
             padded.set(x, y, p[0], p[1], p[2], p[3]);
         }
     }
+    premultiply(padded.rgba.data(), size_t(w) * size_t(h));
     SDL_Rect at{page->x, page->y, w, h};
     SDL_UpdateTexture(page->texture, &at, padded.rgba.data(), w * 4);
     float s = 1.0f / float(pageSize_);

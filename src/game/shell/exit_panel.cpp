@@ -7,6 +7,7 @@
 #include "engine/inspect/scene_report.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer_router.h"
 #include "game/shell/preference_keys.h"
 
 namespace game {
@@ -58,6 +59,9 @@ void ExitPanel::onUpdate() {
 }
 
 void ExitPanel::showDialog() {
+    // A tool held when the dialog opens is let go, so it slides home instead of
+    // following the finger under the dialog.
+    world().pointer().releasePressed();
     engine::Node& dialog = node().child(0);
     dialog.setActive(true);
     dialog.setLocalPosition({0, 0, 0});

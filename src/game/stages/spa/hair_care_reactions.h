@@ -16,8 +16,9 @@ class SpaStages;
 
 namespace spa {
 
-// The shampoo bottle's size in the tray: released there, and sent home at it.
-inline constexpr float kShampooInTray = 0.35f;
+// The shampoo bottle's size in the tray, big enough for a small finger: released
+// there, and sent home at it.
+inline constexpr float kShampooInTray = 0.47f;
 
 // The targets the rows enable and disable.
 engine::Node& oilLayerOf(SpaStages& level, engine::Node& tool);
