@@ -1,8 +1,10 @@
 // The tool component through the pointer: a press prepares the tool (its table row), a
 // drag makes it follow the finger, a release lets it slide home by 0.3 units a frame;
-// `isStop` and the names that never move or never return; contacts matching no row.
+// `isStop` and the names that never move or never return; the wag of a tray tool pressed
+// before its turn; contacts matching no row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -156,6 +158,121 @@ TEST_F(DragTool, AStoppedToolClicksButNeitherMovesNorReactsToRelease) {
     EXPECT_TRUE(level().handIndi->active()) << "no release reaction";
     EXPECT_TRUE(soap.child(0).get<engine::BoxTrigger>()->enabled());
     EXPECT_FALSE(component(soap).isDone);
+}
+
+// What frames of a wag show: the largest swing away from the rest turn, and whether the
+// tool ever left its place.
+struct Seen {
+    float swing = 0;
+    bool moved = false;
+};
+
+// A soap waiting in the tray at a turn of 25 degrees: its grab area takes presses, but it
+// is stopped and its pulse is off, as before its turn.
+class Wag : public ::testing::Test, public test::LevelFixture {
+protected:
+    static constexpr Vec3 kRest{0, 0, 25};
+    static constexpr Vec3 kFinger{test::kToolHome.x + 2, test::kToolHome.y + 3, 0};
+
+    Node& waiting() {
+        open("fixture", [](engine::World& w, game::level3&) {
+            Node& t = tool(w, "soap", "soapCollider");
+            t.setLocalRotation(kRest);
+            t.get<engine::BoxTrigger>()->setEnabled(true);
+            t.get<game::level3DragTool>()->isStop = true;
+        });
+        play.frames(2);
+        return *world.findByName("soap");
+    }
+    // Plays `n` frames, adding what they show to `seen`.
+    Seen watch(Node& tool, int n, Seen seen = {}) {
+        for (int i = 0; i < n; ++i) {
+            play.frames();
+            seen.swing = std::max(seen.swing, std::abs(tool.localRotation().z - kRest.z));
+            seen.moved = seen.moved || tool.position() != test::kToolHome;
+        }
+        return seen;
+    }
+};
+
+TEST_F(Wag, AToolPressedBeforeItsTurnWagsInPlaceAndStillRunsItsRow) {
+    Node& soap = waiting();
+    play.press(test::kToolHome);
+    play.moveTo(kFinger);
+    Seen seen = watch(soap, 6);
+    EXPECT_TRUE(level().clickSound->playing());
+    EXPECT_TRUE(level().handIndi->active()) << "the press row still shows the hand";
+    EXPECT_TRUE(soap.child(0).get<engine::BoxTrigger>()->enabled()) << "and switches its collider on";
+    play.release(kFinger);
+    seen = watch(soap, 60, seen);
+    EXPECT_GT(seen.swing, 2.0f) << "it wags";
+    EXPECT_LE(seen.swing, game::level3DragTool::kWagDegrees);
+    EXPECT_FALSE(seen.moved) << "it never leaves its place";
+    EXPECT_EQ(soap.localRotation(), kRest) << "and ends exactly at its rest turn";
+}
+
+TEST_F(Wag, PressesInQuickSuccessionNeverAddUp) {
+    Node& soap = waiting();
+    Seen seen;
+    for (int press = 0; press < 6; ++press) {
+        play.press(test::kToolHome);
+        seen = watch(soap, 2 + press % 3, seen);
+        play.release(test::kToolHome);
+        seen = watch(soap, 1, seen);
+    }
+    seen = watch(soap, 60, seen);
+    EXPECT_LE(seen.swing, game::level3DragTool::kWagDegrees);
+    EXPECT_FALSE(seen.moved);
+    EXPECT_EQ(soap.localRotation(), kRest);
+}
+
+TEST_F(Wag, AToolArmedDuringItsWagEndsAtRestAndIsDraggedAsUsual) {
+    Node& soap = waiting();
+    play.press(test::kToolHome);
+    play.frames(3);
+    play.release(test::kToolHome);
+    play.frames();
+    ASSERT_NE(soap.localRotation(), kRest) << "mid-wag";
+    game::stage::enableTool(soap);  // its prompt arms it
+    play.frames(60);
+    EXPECT_EQ(soap.localRotation(), kRest);
+    // Pressed mid-wag once armed: back at rest at once, and it follows the finger.
+    soap.get<game::level3DragTool>()->isStop = true;
+    soap.get<game::ScaleHelper2>()->setEnabled(false);
+    play.press(test::kToolHome);
+    play.frames(3);
+    play.release(test::kToolHome);
+    play.frames();
+    game::stage::enableTool(soap);
+    test::dragThrough(play, test::kToolHome, {kFinger}, 3, false);
+    EXPECT_EQ(soap.localRotation(), kRest);
+    EXPECT_NEAR((soap.position() - kFinger).length(), 0, 1e-4f);
+}
+
+TEST_F(DragTool, OnlyAStoppedTrayToolWaitingForItsTurnWags) {
+    struct Case {
+        const char* what;
+        bool stopped, pulsing, hasPulse;
+    };
+    for (Case c : std::vector<Case>{{"armed", false, true, true},
+                                    {"armed, its pulse already stopped", false, false, true},
+                                    {"a pressable that is never dragged", true, false, false}}) {
+        test::LevelFixture f;
+        f.open("fixture", [c](engine::World& w, game::level3&) {
+            Node& t = tool(w, "soap", "soapCollider");
+            t.get<engine::BoxTrigger>()->setEnabled(true);
+            t.get<game::ScaleHelper2>()->setEnabled(c.pulsing);
+            t.get<game::level3DragTool>()->isStop = c.stopped;
+            if (!c.hasPulse) w.destroy(*t.get<game::ScaleHelper2>());
+        });
+        f.play.frames(2);
+        Node& soap = *f.world.findByName("soap");
+        f.play.press(test::kToolHome);
+        for (int i = 0; i < 30; ++i) {
+            f.play.frames();
+            ASSERT_EQ(soap.localRotation(), Vec3{}) << c.what;
+        }
+    }
 }
 
 TEST_F(DragTool, DecPNeverReturns) {

@@ -119,6 +119,23 @@ TEST_F(Menus, NextBeforeAnyLevelWasChosenGoesNowhere) {
     EXPECT_TRUE(faults().empty());
 }
 
+// The go button has nowhere to go before a level is chosen: its plate and its caption
+// look faded until a tile is tapped, then in full colour.
+TEST_F(Menus, GoLooksDimmedUntilALevelIsChosen) {
+    open("levelSelection");
+    auto plate = [&] { return node("NextButton").get<engine::Image>()->colour; };
+    auto caption = [&] { return node("NextButton/Text").get<engine::Label>()->colour; };
+    engine::Colour green = plate();
+    EXPECT_LT(plate().a, 0.6f);
+    EXPECT_LT(caption().a, 0.6f);
+    play.tap("Levels/3");
+    EXPECT_EQ(plate().a, 1.0f);
+    EXPECT_EQ(caption().a, 1.0f);
+    EXPECT_EQ(plate().r, green.r) << "its colours are kept";
+    EXPECT_EQ(plate().g, green.g);
+    EXPECT_EQ(plate().b, green.b);
+}
+
 TEST_F(Menus, AChosenLevelIsMarkedAndStored) {
     open("levelSelection");
     play.tap("Levels/5");

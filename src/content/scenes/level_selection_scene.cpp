@@ -48,7 +48,9 @@ void buildLevelSelection(engine::World& w) {
     }
 
     addSelectionFeedback(w, menu, "shell_ringWide", {8.2f, 6.6f});
-    addSelectionFooter(w, menu, "GirlButton", "shell_girl", "GoToSelection", &game::levelSelection::GoToSelection);
+    menu.Next =
+        addSelectionFooter(w, menu, "GirlButton", "shell_girl", "GoToSelection", &game::levelSelection::GoToSelection)
+            .next.node();
     engine::Button& album =
         addRoundButton(w, nullptr, "AlbumButton", "shell_roundYellow", "icon_album", {3.9f, -4.2f, 0});
     bindHandler(album, menu, "GoToAlbum", &game::levelSelection::GoToAlbum);

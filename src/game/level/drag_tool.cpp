@@ -1,5 +1,7 @@
 #include "game/level/drag_tool.h"
 
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
@@ -11,6 +13,7 @@
 #include "game/level/effects.h"
 #include "game/level/level_core.h"
 #include "game/level/tool_rows.h"
+#include "game/motion/scale_helper2.h"
 
 namespace game {
 
@@ -18,6 +21,13 @@ namespace {
 
 // These two work where they stand: the girl's oiled head and the steamer's hood.
 bool staysInPlace(const engine::Node& node) { return node.name() == "oilLayer" || node.name() == "steamer"; }
+
+// Two left-right swings whose reach falls to nothing at p = 1, so the wag lands exactly
+// on its rest rotation.
+float wagAngle(float p) {
+    constexpr float kTwoSwings = 720 * engine::kDegToRad;
+    return level3DragTool::kWagDegrees * std::sin(kTwoSwings * p) * (1 - p);
+}
 
 }  // namespace
 
@@ -36,12 +46,39 @@ void level3DragTool::onUpdate() {
 }
 
 void level3DragTool::onPress() {
+    bool wags = beforeItsTurn();
+    settleWag();
     isDone = false;
     setPulse(node(), false);
     LevelCore& level = controller();
     play(level, level.clickSound);
     level.pressTool(node(), *this);
     startPos = node().position();
+    // A row that armed it makes this press its turn: no wag then.
+    if (wags && isStop) startWag();
+}
+
+// Only tray tools carry a pulse; the pressables that are never dragged (style buttons,
+// the oil layer, the steamer) have none and answer their press as it is.
+bool level3DragTool::beforeItsTurn() const {
+    const auto* pulse = node().get<ScaleHelper2>();
+    return isStop && pulse && !pulse->enabled();
+}
+
+void level3DragTool::startWag() {
+    engine::Node& n = node();
+    wagRest_ = n.localRotation();
+    engine::Vec3 rest = wagRest_;
+    wag_ = world().tweens().value(
+        n, "wag", 0, 1, [&n, rest](float p) { n.setLocalRotation(rest + engine::Vec3{0, 0, wagAngle(p)}); },
+        {.duration = kWagTime, .ease = engine::Ease::Linear});
+}
+
+void level3DragTool::settleWag() {
+    engine::Tweens& tweens = world().tweens();
+    if (!tweens.isRunning(wag_)) return;
+    tweens.stop(wag_);
+    node().setLocalRotation(wagRest_);
 }
 
 void level3DragTool::onDrag() {

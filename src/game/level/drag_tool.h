@@ -2,12 +2,14 @@
 // markers that are not dragged) carries one. A press runs the object's rows of the press
 // table (hand indicator, the collider it must touch, its size), a drag makes it follow
 // the finger, a release runs the release table and lets it slide home by a fixed step
-// per frame. Trigger contacts of the object go through the contact tables to the level
+// per frame. A tray tool pressed before its turn (stopped, its pulse off) wags its
+// rotation instead of moving, so a child sees it is not yet its turn. Trigger contacts of the object go through the contact tables to the level
 // controller's stage handlers. Everything is decided by the object's name and tag.
 #pragma once
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/tweens/tweens.h"
 
 namespace game {
 
@@ -20,6 +22,9 @@ public:
 
     // The slide home, in world units per frame (not scaled by frame time).
     static constexpr float kSlideStep = 0.3f;
+    // The wag of a stopped tool: swings of up to this many degrees, settling over kWagTime.
+    static constexpr float kWagDegrees = 9;
+    static constexpr float kWagTime = 0.3f;
 
     const char* typeName() const override { return "level3DragTool"; }
     void onStart() override;
@@ -34,8 +39,14 @@ public:
 
 private:
     LevelCore& controller() const;
+    bool beforeItsTurn() const;
+    void startWag();
+    // A wag still running ends at once at its rest rotation, so presses never add up.
+    void settleWag();
 
     engine::Vec3 startPos{};  // state: the world position it slides back to
+    engine::TweenId wag_{};
+    engine::Vec3 wagRest_{};  // the local rotation the wag swings around and ends at
 };
 
 }  // namespace game

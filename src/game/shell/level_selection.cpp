@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tweens/tweens.h"
 #include "game/shell/button_number.h"
+#include "game/shell/dimmed_button.h"
 #include "game/shell/preference_keys.h"
 #include "game/shell/touch_effect.h"
 
@@ -18,6 +19,7 @@ void levelSelection::onCreate() {
     instance = this;
     sound.open(world());
     effects.open(world());
+    showNext();
 }
 
 void levelSelection::onUpdate() { playTouchEffect(world(), point, FingerEffect); }
@@ -36,6 +38,12 @@ void levelSelection::levelSelect(const std::string& levelSelected) {
     world().tweens().punchScale(button, {0.1f, 0.4f, 0.1f}, {.duration = 1.0f});
     completion->play();
     startRoutine(loadNextLevel(), "loadNextLevel");
+    showNext();
+}
+
+// Dimmed while it has nowhere to go (an unset button is reported by the scene check).
+void levelSelection::showNext() {
+    if (engine::Node* next = Next.get()) setDimmed(*next, LevelName.empty());
 }
 
 // Loads the level chosen last by the time the wait ends, so of two quick presses the
@@ -64,6 +72,7 @@ void levelSelection::fields(engine::FieldVisitor& v) {
     effects.fields(v, "effects.");
     v("point", point);
     v("FingerEffect", FingerEffect);
+    v("Next", Next);
     v("LevelName", LevelName);
 }
 
@@ -75,6 +84,7 @@ void levelSelection::checkScene(engine::SceneReport& report) {
     sound.check(node(), report);
     effects.check(node(), report);
     checkButtonNames(world(), report, "levelSelection.levelSelect");
+    if (!Next) report.fault(node(), "levelSelection needs its go button (Next)");
 }
 
 }  // namespace game

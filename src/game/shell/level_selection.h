@@ -1,6 +1,6 @@
 // The level selection: a level button stores its number under "levelSelected", marks
-// itself and opens its level 1.2 s later; next replays the last choice at once; a
-// button leads to the girl selection.
+// itself and opens its level 1.2 s later; next replays the last choice at once, and
+// looks dimmed until there is one; a button leads to the girl selection.
 #pragma once
 
 #include <string>
@@ -26,6 +26,7 @@ public:
     SoundSwitchState effects{kEffectsKey};
     engine::Vec3 point{};
     engine::NodeRef FingerEffect;
+    engine::NodeRef Next;  // the go button
 
     ~levelSelection() override;
     const char* typeName() const override { return "levelSelection"; }
@@ -45,6 +46,8 @@ public:
 
     engine::Routine loadNextLevel();
 private:
+    void showNext();
+
     std::string LevelName;  // scene of the last level chosen; empty until one is
 };
 
