@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_anchor.h"
 
 namespace engine::ads {
 
@@ -58,11 +59,16 @@ void AdDisplay::showBanner(const std::string& text, AdSize size, AdPosition posi
         Node& root = makeRoot(world_, kBannerNodeName);
         root.add<Image>();
         root.add<Button>();
+        root.add<ScreenAnchor>();
         addLabel(world_, root, "AdBannerText", text, {0, 0, 0}, 0.45f);
         banner_ = root;
     }
     Node& root = *banner_;
     root.setLocalPosition({camera.centre().x, camera.centre().y + y, 0});
+    // At the screen's edge however tall the screen is.
+    auto* anchor = root.get<ScreenAnchor>();
+    anchor->edge = position == AdPosition::Top ? ScreenAnchor::Edge::Top : ScreenAnchor::Edge::Bottom;
+    anchor->placed();
     auto* image = root.get<Image>();
     image->picture = "ad_banner";
     image->size = extent;
@@ -85,7 +91,8 @@ void AdDisplay::removeBanner() {
 void AdDisplay::showFullScreen(const std::string& text, std::function<void()> onTap, std::function<void()> onClose) {
     removeFullScreen();
     const Camera& camera = world_.camera();
-    Vec2 screen{camera.halfWidth() * 2, camera.halfHeight() * 2};
+    // The whole view, however tall the screen is now.
+    Vec2 screen{camera.halfWidth() * 2, camera.viewHalfHeight() * 2};
     Node& root = makeRoot(world_, kFullScreenNodeName);
     root.setLocalPosition({camera.centre().x, camera.centre().y, 0});
     auto& image = root.add<Image>();
@@ -102,7 +109,7 @@ void AdDisplay::showFullScreen(const std::string& text, std::function<void()> on
     // dark disc in the top corner, no words needed.
     float side = std::max(kCloseButtonPixels / camera.pixelsPerUnit(), 1.0f);
     Node& close = world_.createNode(kCloseButtonName, &root);
-    close.setLocalPosition({camera.halfWidth() - side * 0.7f, camera.halfHeight() - side * 0.7f, 0});
+    close.setLocalPosition({camera.halfWidth() - side * 0.7f, camera.viewHalfHeight() - side * 0.7f, 0});
     auto& closeImage = close.add<Image>();
     closeImage.picture = "ad_close";
     closeImage.size = {side, side};
