@@ -12,6 +12,7 @@ namespace engine::ads {
 namespace {
 
 constexpr Colour kInk{0.25f, 0.15f, 0.4f, 1};
+constexpr Colour kAdSurround{220 / 255.0f, 235 / 255.0f, 1, 1};  // the full-screen ad picture's background
 
 Node& makeRoot(World& world, const char* name) {
     Node& node = world.createNode(name);
@@ -91,13 +92,18 @@ void AdDisplay::removeBanner() {
 void AdDisplay::showFullScreen(const std::string& text, std::function<void()> onTap, std::function<void()> onClose) {
     removeFullScreen();
     const Camera& camera = world_.camera();
-    // The whole view, however tall the screen is now.
+    // The whole view, however tall the screen is now: the ad's picture, drawn for the
+    // game's own shape, on a surround of its background colour.
     Vec2 screen{camera.halfWidth() * 2, camera.viewHalfHeight() * 2};
     Node& root = makeRoot(world_, kFullScreenNodeName);
     root.setLocalPosition({camera.centre().x, camera.centre().y, 0});
-    auto& image = root.add<Image>();
+    auto& surround = root.add<Image>();
+    surround.colour = kAdSurround;
+    surround.size = screen;
+    Node& pictureNode = world_.createNode("AdPicture", &root);
+    auto& image = pictureNode.add<Image>();
     image.picture = "ad_fullscreen";
-    image.size = screen;
+    image.size = {camera.halfWidth() * 2, camera.halfHeight() * 2};
     // The whole screen is the ad: a tap anywhere but the close button is a click on it,
     // and never reaches the scene underneath.
     auto& body = root.add<Button>();
