@@ -173,34 +173,37 @@ TEST_P(TallScreen, NothingParkedOutOfSightComesIntoTheTallerView) {
     RecordProperty("parked", parked);
 }
 
+// The scene drawn on a screen of `w` x `h` once it has settled, kept beside the build
+// as <scene>-<w>x<h>.png for a look; nothing (and the reason) without an offscreen driver.
+std::optional<PixelImage> settledFrame(const std::string& scene, int w, int h, std::string& error) {
+    ScreenGame game(scene, w, h);
+    EXPECT_TRUE(game.loaded());
+    auto canvas = canvasFor(game.world(), error);
+    if (!canvas) return std::nullopt;
+    game.seconds(kSettle);
+    canvas->draw(game.world());
+    PixelImage image = canvas->read();
+    keepShot(image, scene + "-" + std::to_string(w) + "x" + std::to_string(h));
+    return image;
+}
+
 // The top and bottom rows of the screen show the scene (its room carried on past the
 // play area, its bars), never the old dark bars.
 TEST_P(TallScreen, TheTopAndBottomRowsShowTheScene) {
-    ScreenGame tall(GetParam(), 412, 915);
-    ASSERT_TRUE(tall.loaded());
     std::string error;
-    auto canvas = canvasFor(tall.world(), error);
-    if (!canvas) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
-    tall.seconds(kSettle);
-    canvas->draw(tall.world());
-    PixelImage image = canvas->read();
-    keepShot(image, GetParam() + "-412x915");
-    for (int y : {0, 1, image.height - 2, image.height - 1}) EXPECT_FALSE(darkBand(image, true, y)) << "row " << y;
+    std::optional<PixelImage> image = settledFrame(GetParam(), 412, 915, error);
+    if (!image) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+    for (int y : {0, 1, image->height - 2, image->height - 1}) EXPECT_FALSE(darkBand(*image, true, y)) << "row " << y;
 }
 
 // On a wide window the sides show the room's edge pixels drawn outwards: each row of a
 // side band is one colour, so nothing of the scene (no tray, no parked tool) is drawn there.
 TEST_P(TallScreen, AWideWindowShowsOnlyTheRoomBesideThePlayArea) {
-    ScreenGame wide(GetParam(), 1280, 800);
-    ASSERT_TRUE(wide.loaded());
     std::string error;
-    auto canvas = canvasFor(wide.world(), error);
-    if (!canvas) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
-    wide.seconds(kSettle);
-    canvas->draw(wide.world());
-    PixelImage image = canvas->read();
-    keepShot(image, GetParam() + "-1280x800");
-    const engine::ScreenMapping& m = wide.world().camera().mapping();
+    std::optional<PixelImage> frame = settledFrame(GetParam(), 1280, 800, error);
+    if (!frame) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+    const PixelImage& image = *frame;
+    engine::ScreenMapping m = engine::ScreenMapping::fit(1280, 800, 540, 960);
     int band = int(m.offsetX) - 2;
     ASSERT_GT(band, 100);
     for (int x : {0, image.width - 1}) EXPECT_FALSE(darkBand(image, false, x)) << "column " << x;
