@@ -164,10 +164,11 @@ TEST_P(TallScreen, NothingParkedOutOfSightComesIntoTheTallerView) {
             ASSERT_EQ(path, tall.drawn[i].first);
             if (!was || overlaps(*was, usual.halfWidth, usual.halfHeight)) continue;
             ++parked;
-            if (now)
+            if (now) {
                 EXPECT_FALSE(overlaps(*now, tall.halfWidth, tall.viewHalfHeight))
                     << path << " is parked at y " << now->bottom << " to " << now->top << ", inside the view's "
                     << tall.viewHalfHeight;
+            }
         }
     }
     RecordProperty("parked", parked);
