@@ -20,8 +20,7 @@ FrameView::~FrameView() { impl_->world->pictures().setCamera({}); }
 std::unique_ptr<FrameView> FrameView::createOffscreen(engine::World& world, std::string& error) {
     const AssetPaths& paths = assetPaths();
     auto impl = std::make_unique<Impl>();
-    impl->canvas = engine::sdl::OffscreenCanvas::create(int(world.camera().screenWidth()),
-                                                        int(world.camera().screenHeight()),
+    impl->canvas = engine::sdl::OffscreenCanvas::create(world.camera().outputWidth(), world.camera().outputHeight(),
                                                         {paths.art, paths.fonts}, world.log(), error);
     if (!impl->canvas) return nullptr;
     // The album's camera draws with this canvas, so photos work wherever frames are drawn.

@@ -1,5 +1,5 @@
-// An offscreen view of a World: draws frames into a hidden 540 x 960 render target and
-// saves them as PNG. Used by headless runs with --render and the automation `screenshot`
+// An offscreen view of a World: draws frames into a hidden render target of the camera's
+// output size (540 x 960 unless --screen says otherwise) and saves them as PNG. Used by headless runs with --render and the automation `screenshot`
 // command; every SDL detail stays behind this interface so callers stay SDL-free.
 #pragma once
 

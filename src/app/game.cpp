@@ -3,6 +3,7 @@
 #include "app/asset_paths.h"
 #include "content/scenes.h"
 #include "content/sound_catalogue.h"
+#include "engine/render/camera.h"
 #include "engine/storage/directory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
@@ -12,6 +13,9 @@ namespace app {
 Game::Game(const Options& options) : options_(options) {
     world_ = std::make_unique<engine::World>(engine::WorldConfig{.seed = options.seed});
     engine::World& w = *world_;
+    // Headless runs lay the scenes out for the screen asked for; a window or a page sets
+    // its own size before each frame.
+    w.camera().fitOutput(options.screenWidth, options.screenHeight);
     std::string dir = options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
     if (options.settingsFile.empty()) {
         engine::DirectoryStorage settingsStorage(dir);

@@ -5,6 +5,14 @@
 
 namespace app {
 
+std::optional<std::pair<int, int>> parseScreen(const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return std::nullopt;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
 ParseResult parseOptions(int argc, char** argv) {
     CLI::App cli{"Sparkle Salon: a beauty-salon game for children."};
     cli.set_version_flag("--version", std::string("salon ") + SALON_VERSION);
@@ -28,12 +36,19 @@ ParseResult parseOptions(int argc, char** argv) {
     cli.add_option("--frames", o.frames, "Frames to run headless")->check(CLI::Range(0, 10000000));
     cli.add_flag("--render", o.render, "Draw offscreen, so screenshots can be taken");
     cli.add_option("--screenshot", o.screenshot, "Headless: write the last frame to this PNG");
+    std::string screen;
+    cli.add_option("--screen", screen, "Headless: the screen's size in pixels, WxH (default 540x960)")
+        ->check([](const std::string& text) { return parseScreen(text) ? std::string() : "expected WxH, e.g. 412x915"; });
     cli.add_option("--shots", o.shotsDir, "Autoplay: write a screenshot per step into this folder");
     cli.add_option("names", o.names, "Scene names for --check-scenes");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, cli.exit(e)};
+    }
+    if (auto size = parseScreen(screen.empty() ? "540x960" : screen)) {
+        o.screenWidth = size->first;
+        o.screenHeight = size->second;
     }
     if (automation) o.mode = Mode::Automation;
     else if (monkey) o.mode = Mode::Monkey;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -19,6 +20,7 @@ struct Options {
     int fps = 60;
     int frames = 300;             // headless run length
     bool render = false;          // draw offscreen (screenshots)
+    int screenWidth = 540, screenHeight = 960;  // headless: the output's pixels (--screen WxH)
     std::string screenshot;       // headless: write the last frame here
     std::string shotsDir;         // autoplay: screenshots per step
     std::vector<std::string> names;  // --check-scenes NAME…, --autoplay SCENE
@@ -34,5 +36,7 @@ struct ParseResult {
     int exitStatus = 0;
 };
 ParseResult parseOptions(int argc, char** argv);
+// "412x915" as its width and height (16 to 8192 pixels each); nothing when malformed.
+std::optional<std::pair<int, int>> parseScreen(const std::string& text);
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -47,6 +48,15 @@ bool isPng(const fs::path& file) {
     return in && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 && fs::file_size(file) > 1000;
 }
 
+// The width and height a PNG's header gives.
+std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), 24);
+    auto word = [&](int at) { return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3]; };
+    return {word(16), word(20)};
+}
+
 class RenderDemo : public testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +83,23 @@ TEST_F(RenderDemo, HeadlessRenderWritesTheLastFrame) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(isPng(shot));
     EXPECT_FALSE(fs::exists(shot.string() + ".tmp"));
+    EXPECT_EQ(pngSize(shot), std::make_pair(540u, 960u));
+}
+
+// A phone's screen asked for by size; a size that is not WxH is refused before anything runs.
+TEST_F(RenderDemo, TheScreenSizeIsChosenOnTheCommandLine) {
+    fs::path shot = dir / "phone.png";
+    int status = runWithoutDisplay({SALON_BINARY, "--headless", "--data-dir", (dir / "data").string(), "--scene",
+                                    "level1", "--frames", "5", "--screen", "412x915", "--screenshot", shot.string()});
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(isPng(shot));
+    EXPECT_EQ(pngSize(shot), std::make_pair(412u, 915u));
+    for (const char* bad : {"412", "412x", "x915", "412x915x2", "0x915", "412*915"}) {
+        fs::path none = dir / "none.png";
+        EXPECT_NE(runWithoutDisplay({SALON_BINARY, "--headless", "--screen", bad, "--screenshot", none.string()}), 0)
+            << bad;
+        EXPECT_FALSE(fs::exists(none)) << bad;
+    }
 }
 
 }  // namespace

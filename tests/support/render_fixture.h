@@ -48,10 +48,12 @@ protected:
         std::filesystem::remove_all(artDir, ec);
     }
 
-    // Starts the canvas; call after writing the pictures the test needs.
-    bool start() {
+    // Starts the canvas (and lays the world out for its size); call after writing the
+    // pictures the test needs.
+    bool start(int width = 540, int height = 960) {
         std::string error;
-        canvas = engine::sdl::OffscreenCanvas::create(540, 960, {artDir.string(), ""}, world.log(), error);
+        world.camera().fitOutput(width, height);
+        canvas = engine::sdl::OffscreenCanvas::create(width, height, {artDir.string(), ""}, world.log(), error);
         if (!canvas) skipReason = error;
         return canvas != nullptr;
     }
@@ -88,7 +90,7 @@ protected:
         image = canvas->read();
     }
     engine::sdl::Rgba at_(engine::Vec3 at) {
-        engine::Vec2 p = world.camera().worldToScreen(at);
+        engine::Vec2 p = world.camera().mapping().toOutput(world.camera().worldToScreen(at));
         return image.at(int(p.x), int(p.y));
     }
 
@@ -114,7 +116,7 @@ protected:
 };
 
 // Starts the canvas or skips the test with the driver's reason.
-#define START_CANVAS_OR_SKIP() \
-    if (!start()) GTEST_SKIP() << "the offscreen video driver cannot start: " << skipReason
+#define START_CANVAS_OR_SKIP(...) \
+    if (!start(__VA_ARGS__)) GTEST_SKIP() << "the offscreen video driver cannot start: " << skipReason
 
 }  // namespace test

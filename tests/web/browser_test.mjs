@@ -31,7 +31,7 @@ const PINK_PLATE = { r: 255, g: 111, b: 174 };
 const YELLOW_BUTTON = { r: 255, g: 172, b: 51 };
 const BANNER = { r: 248, g: 242, b: 255 };
 const BACKDROP = { r: 255, g: 227, b: 240 };
-const LETTERBOX = { r: 48, g: 28, b: 56 };
+const LETTERBOX = { r: 48, g: 28, b: 56 };  // the page's plum, where the old bars were
 const GAME_AREA = { r: 253, g: 236, b: 244 };  // where no picture covers the game area
 
 function assertColour(pixels, at, expected, what) {
@@ -91,12 +91,12 @@ test('the main menu renders: buttons, banner and backdrop in their places', asyn
   await context.close();
 });
 
-test('on a wide high-density screen the game is letter-boxed and drawn at device pixels', async () => {
+test("on a wide high-density screen the menu's room carries on at the sides, drawn at device pixels", async () => {
   const context = await browser.newContext({ viewport: { width: 600, height: 800 }, deviceScaleFactor: 2 });
   const page = await h.openGame(context, server.url);
   const pixels = await menuProbes(page);
-  assertColour(pixels, [5, 400], LETTERBOX, 'the bar left of the game');
-  assertColour(pixels, [595, 400], LETTERBOX, 'the bar right of the game');
+  assertColour(pixels, [5, 400], BACKDROP, 'the room left of the game');
+  assertColour(pixels, [595, 400], BACKDROP, 'the room right of the game');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(canvas, [1200, 1600], 'the canvas has a pixel for every device pixel');
   assert.equal(await page.evaluate(() => Module.salonArtSize), '2x');
@@ -114,7 +114,22 @@ test("on a phone's denser screen the canvas is capped at twice the page's pixels
   const art = await page.evaluate(() => Module.FS.readdir('/assets/art'));
   assert.ok(art.includes('shell_menuBg@2x.png') && art.includes('salon_room@2x.png'));
   assert.ok(!art.includes('shell_menuBg.png'), 'no 1x picture on a dense screen');
-  await menuProbes(page);
+  const pixels = await menuProbes(page);
+  // A 9:20 screen: the view grows above and below, no plum bands, the bottom row at the
+  // bottom edge where a tap finds it.
+  for (const y of [1, 913]) {
+    for (const x of [20, 206, 392]) {
+      const c = pixels.at(x, y);
+      assert.ok(Math.abs(c.r - LETTERBOX.r) + Math.abs(c.g - LETTERBOX.g) + Math.abs(c.b - LETTERBOX.b) > 60,
+                `(${x}, ${y}) is rgb(${c.r},${c.g},${c.b}), the old bars' plum`);
+    }
+  }
+  const sound = await h.describe(page, 'SoundButton');
+  const [, soundY] = await h.pageOf(page, sound.screen);
+  assert.ok(soundY > 915 - 90, `the sound switch is at page y ${soundY}, not near the bottom edge`);
+  await h.tapObject(page, 'SoundButton');
+  await h.waitFor(page, 'the sound switch shows off', async () =>
+    h.component(await h.describe(page, 'SoundButton'), 'Image').picture === 'music_off');
   await context.close();
 });
 

@@ -127,7 +127,8 @@ export const waitForObject = (page, query, ready = (o) => o.activeInTree) =>
   });
 
 // Page coordinates of a point of the game's logical screen: the canvas fills the page
-// and the game is letter-boxed into it.
+// and the game's 540 x 960 play area is fitted into it, centred (points above or below
+// it are in the taller view).
 export async function pageOf(page, logical) {
   const box = await page.evaluate(() => {
     const r = Module.canvas.getBoundingClientRect();

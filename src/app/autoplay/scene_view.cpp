@@ -53,7 +53,7 @@ bool SceneView::isPulsing(engine::NodeId id) const { return std::find(pulsing.be
 bool onScreen(engine::World& world, engine::Vec2 p) {
     engine::Camera& camera = world.camera();
     engine::Vec2 c = camera.centre();
-    return std::fabs(p.x - c.x) <= camera.halfWidth() && std::fabs(p.y - c.y) <= camera.halfHeight();
+    return std::fabs(p.x - c.x) <= camera.halfWidth() && std::fabs(p.y - c.y) <= camera.viewHalfHeight();
 }
 
 bool triggerCentre(const engine::Node& node, engine::Vec2& centre) {

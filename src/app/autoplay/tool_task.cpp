@@ -156,7 +156,7 @@ bool ToolTask::drag(engine::World& world, const SceneView& view) {
     engine::Camera& camera = world.camera();
     engine::Vec2 c = camera.centre();
     pointer_.x = std::clamp(pointer_.x, c.x - camera.halfWidth(), c.x + camera.halfWidth());
-    pointer_.y = std::clamp(pointer_.y, c.y - camera.halfHeight(), c.y + camera.halfHeight());
+    pointer_.y = std::clamp(pointer_.y, c.y - camera.viewHalfHeight(), c.y + camera.viewHalfHeight());
     queuePointer(world, engine::PointerPhase::Move, pointer_);
     return true;
 }

@@ -131,7 +131,7 @@ private:
     engine::Vec2 anywhere() {
         engine::Camera& camera = world_.camera();
         engine::Vec2 c = camera.centre();
-        return {c.x + jitter(camera.halfWidth()), c.y + jitter(camera.halfHeight())};
+        return {c.x + jitter(camera.halfWidth()), c.y + jitter(camera.viewHalfHeight())};
     }
 
     // Where a child's finger goes: often what invites a tap, sometimes anywhere.

@@ -11,10 +11,10 @@ namespace {
 // Offers the oldest picture for deletion; nothing goes without a yes.
 engine::Node& addFullBox(engine::World& w, engine::Node& parent, game::AlbumCamera& camera) {
     engine::Node& box = w.createNode(kAlbumFullBoxName, &parent);
-    engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
     // Centred on the screen whatever the parent's place.
     box.setPosition({w.camera().centre().x, w.camera().centre().y, 0});
-    engine::Button& shade = addButton(w, &box, "Shade", "shell_plain", {0, 0, 0}, screen);
+    anchorTo(box, engine::ScreenAnchor::Edge::Centre);
+    engine::Button& shade = addButton(w, &box, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     shade.node().get<engine::Image>()->colour = {0.18f, 0.08f, 0.25f, 0.6f};
     addImage(w, &box, "Card", "panel", {0, 0, 0}, {9.4f, 12.0f});
     addLabel(w, &box, "Title", "The album is full!", {0, 4.6f, 0}, {8.6f, 1.0f}, 0.65f);
@@ -31,16 +31,19 @@ engine::Node& addFullBox(engine::World& w, engine::Node& parent, game::AlbumCame
 
 }  // namespace
 
-engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, float side) {
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, float side,
+                             std::optional<engine::ScreenAnchor::Edge> edge) {
     engine::Node& root = w.createNode(kAlbumCameraName, &parent);
     auto& camera = root.add<game::AlbumCamera>();
 
     engine::Button& button = addButton(w, &root, kCameraButtonName, "shell_roundYellow", {0, 0, 0}, {side, side});
     button.node().setPosition(at);
+    if (edge) anchorTo(button.node(), *edge);
     addImage(w, &button.node(), "Icon", "icon_camera", {0, 0.05f, 0}, {side * 0.57f, side * 0.57f});
     bindHandler(button, camera, "TakePicture", &game::AlbumCamera::TakePicture);
     engine::Image& plate = addImage(w, &root, "Message", "shell_plain", {0, 0, 0}, {9.0f, 0.9f});
     plate.node().setPosition({w.camera().centre().x, w.camera().centre().y - 8.0f, 0});
+    anchorTo(plate.node(), engine::ScreenAnchor::Edge::Bottom);
     plate.colour = {1, 1, 1, 0.9f};
     camera.messageBox = plate.node();
     camera.message = addLabel(w, &plate.node(), "Text", "", {0, 0, 0}, {8.6f, 0.8f}, 0.42f);

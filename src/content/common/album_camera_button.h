@@ -2,9 +2,12 @@
 // the level-up panel and the free-play areas' next buttons.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/ui/screen_anchor.h"
 
 namespace content {
 
@@ -16,7 +19,9 @@ inline constexpr const char* kMakeRoomName = "MakeRoomButton";
 inline constexpr const char* kKeepAllName = "KeepAllButton";
 
 // Builds the camera under `parent`, its button at `at` (world), its message line along
-// the bottom of the screen and its box in the middle, wherever the parent is.
-engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, float side = 2.1f);
+// the bottom of the screen and its box in the middle, wherever the parent is. A button in
+// a corner of the screen keeps to that edge (`edge`); one on a panel stays on the panel.
+engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec3 at, float side = 2.1f,
+                             std::optional<engine::ScreenAnchor::Edge> edge = std::nullopt);
 
 }  // namespace content

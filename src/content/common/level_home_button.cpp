@@ -1,7 +1,6 @@
 #include "content/common/level_home_button.h"
 
 #include "content/common/ui_parts.h"
-#include "engine/render/camera.h"
 #include "game/family/level_home.h"
 
 namespace content {
@@ -11,14 +10,14 @@ engine::Node& addLevelHome(engine::World& w) {
     auto& home = root.add<game::LevelHome>();
 
     engine::Button& button = addButton(w, &root, kHomeButtonName, "button_round", kHomeButtonAt, kHomeButtonSize);
+    anchorTo(button.node(), engine::ScreenAnchor::Edge::Top);
     addImage(w, &button.node(), "Icon", "icon_home", {0, 0.05f, 0}, {0.9f, 0.9f});
     bindHandler(button, home, "Open", &game::LevelHome::Open);
 
     // Pictures rather than words on the answers: a child who cannot read yet still knows
     // the tick leaves and the cross stays.
     engine::Node& box = w.createNode(kHomeBoxName, &root);
-    engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
-    engine::Button& shade = addButton(w, &box, "Shade", "shell_plain", {0, 0, 0}, screen);
+    engine::Button& shade = addButton(w, &box, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     shade.node().get<engine::Image>()->colour = {0.18f, 0.08f, 0.25f, 0.55f};
     addImage(w, &box, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 7.2f});
     addImage(w, &box, "Icon", "icon_home", {0, 2.7f, 0}, {1.6f, 1.6f});

@@ -8,7 +8,6 @@
 #include "content/common/ui_parts.h"
 #include "engine/effects/animation.h"
 #include "engine/physics/box_trigger.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/slider.h"
 #include "game/stages/level3.h"
@@ -53,8 +52,7 @@ engine::Node& addHandIndicator(engine::World& w) {
 engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& panel = w.createNode(kLevelUpName);
     // The shade takes every press, so nothing behind the panel reacts any more.
-    engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
-    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, screen);
+    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     shade.node().get<engine::Image>()->colour = {0.2f, 0.08f, 0.3f, 0.5f};
     addImage(w, &panel, "Card", "levelup_panel", {0, 0.6f, 0}, {9.2f, 10.4f});
     // On the ribbon: its middle is 1.84 below the card's top.
@@ -121,6 +119,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
     auto& bar = w.createNode("statusSlider").add<engine::Slider>();
     bar.node().setLocalPosition(layout.barAt);
     bar.size = {7.6f, 0.8f};
+    anchorTo(bar.node(), engine::ScreenAnchor::Edge::Top);
     bar.node().setActive(false);
     level.statusSlider = bar;
 

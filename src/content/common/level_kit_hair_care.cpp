@@ -63,6 +63,7 @@ void addSpaLook(engine::World& w, game::level3& level, const LevelLayout& layout
     int girl = chosenGirl(w);
     engine::Sprite& room = addSpriteNode(w, nullptr, "bgSpa", "spa_room", {0, 0, 0},
                                          {2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()}, -99);
+    room.backdrop = true;
     level.bgSpa = room.node();
     // Her own hair until the rinse: wet while the water drops show, dry again as the
     // towel and the dryer fade them.

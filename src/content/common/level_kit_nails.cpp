@@ -135,6 +135,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     addTools(w, level);
     addMarkers(w, level);
     engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {1.1f, 1.1f});
+    anchorTo(skip.node(), engine::ScreenAnchor::Edge::Top);
     bindLevel(skip, level, "skip", [](game::level3& l) { l.skip(); });
     level.skipBtn = skip.node();
     addBoard(w, level);

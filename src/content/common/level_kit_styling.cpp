@@ -206,12 +206,14 @@ void addWayOut(engine::World& w, game::level3& level, const std::string& nextLev
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
     next.node().setPosition({4.6f, 7.7f, 0});
+    anchorTo(next.node(), engine::ScreenAnchor::Edge::Top);
     engine::Ref<game::level3> target(level);
     next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
     engine::Button& menu = addButton(w, &arrows.child(1), "toSelection", "level_menu", {0, 0, 0}, {1.3f, 1.3f});
     menu.node().setPosition({4.6f, 6.15f, 0});
+    anchorTo(menu.node(), engine::ScreenAnchor::Edge::Top);
     bindHandler<game::LevelCore>(menu, level, "GoToSelection", &game::LevelCore::GoToSelection);
-    addAlbumCamera(w, arrows.child(1), {-4.75f, 5.7f, 0}, 1.5f);
+    addAlbumCamera(w, arrows.child(1), {-4.75f, 5.7f, 0}, 1.5f, engine::ScreenAnchor::Edge::Top);
 }
 
 }  // namespace

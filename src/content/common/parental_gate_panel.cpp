@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/common/ui_parts.h"
-#include "engine/render/camera.h"
 #include "game/family/parental_gate.h"
 
 namespace content {
@@ -19,8 +18,7 @@ engine::Node& addParentalGate(engine::World& w) {
     engine::Node& panel = w.createNode(kGatePanelName, &root);
     gate.panel = panel;
 
-    engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
-    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, screen);
+    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     shade.node().get<engine::Image>()->colour = {0.12f, 0.06f, 0.2f, 0.75f};
 
     engine::Image& card = addImage(w, &panel, "Card", "panel", {0, -0.4f, 0}, {10.2f, 14.2f});

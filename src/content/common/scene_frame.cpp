@@ -4,7 +4,6 @@
 #include "content/common/parental_gate_panel.h"
 #include "content/common/ui_parts.h"
 #include "engine/audio/audio_system.h"
-#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/exit_panel.h"
 #include "game/shell/preference_keys.h"
@@ -20,8 +19,7 @@ void addDialog(engine::World& w, engine::Node& panel, game::ExitPanel& script) {
     dialog.setLocalPosition({1700, 0, 0});
     dialog.setActive(false);
 
-    engine::Vec2 screen{2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
-    engine::Button& blocker = addButton(w, &dialog, "Shade", "shell_plain", {0, 0, 0}, screen);
+    engine::Button& blocker = addButton(w, &dialog, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     blocker.node().get<engine::Image>()->colour = {0.18f, 0.08f, 0.25f, 0.55f};
 
     addImage(w, &dialog, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 7.2f});

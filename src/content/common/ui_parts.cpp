@@ -41,7 +41,18 @@ engine::Node& addBackdrop(engine::World& w, std::string picture) {
     sprite.picture = std::move(picture);
     sprite.size = {2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()};
     sprite.sortingOrder = -100;
+    sprite.backdrop = true;
     return n;
+}
+
+engine::Node& anchorTo(engine::Node& node, engine::ScreenAnchor::Edge edge) {
+    node.add<engine::ScreenAnchor>().edge = edge;
+    return node;
+}
+
+engine::Vec2 shadeSize(engine::World& w) {
+    float width = 2 * w.camera().halfWidth();
+    return {width, width * engine::ScreenMapping::kTallestView};
 }
 
 engine::Particles& addBurst(engine::World& w, engine::Node* parent, std::string name, std::string picture,

@@ -13,6 +13,7 @@
 #include "engine/effects/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_anchor.h"
 
 namespace content {
 
@@ -24,8 +25,15 @@ engine::Label& addLabel(engine::World& w, engine::Node* parent, std::string name
 // A button with its picture (an Image on the same object).
 engine::Button& addButton(engine::World& w, engine::Node* parent, std::string name, std::string picture,
                           engine::Vec3 position, engine::Vec2 size);
-// A full-screen picture behind everything, as a world sprite.
+// A full-screen picture behind everything, as a world sprite; on a screen of another
+// shape its edges carry on to the screen's edges.
 engine::Node& addBackdrop(engine::World& w, std::string picture);
+// Keeps `node` at its distance from the screen's top or bottom edge (bars, corner
+// buttons), however tall the screen; returns the node.
+engine::Node& anchorTo(engine::Node& node, engine::ScreenAnchor::Edge edge);
+// The size of a shade that dims the whole screen and takes every press behind a dialog,
+// whatever the screen's shape.
+engine::Vec2 shadeSize(engine::World& w);
 // A burst of sparkles that plays when told to.
 engine::Particles& addBurst(engine::World& w, engine::Node* parent, std::string name, std::string picture,
                             int count, float speed);

@@ -8,7 +8,6 @@
 #include "content/common/ui_parts.h"
 #include "content/scenes/menu_common.h"
 #include "content/scenes/shell_scenes.h"
-#include "engine/render/camera.h"
 #include "game/family/album.h"
 #include "game/family/album_screen.h"
 
@@ -16,11 +15,9 @@ namespace content {
 
 namespace {
 
-engine::Vec2 screenSize(engine::World& w) { return {2 * w.camera().halfWidth(), 2 * w.camera().halfHeight()}; }
-
 void addViewer(engine::World& w, game::AlbumScreen& screen) {
     engine::Node& viewer = w.createNode("Viewer");
-    engine::Button& shade = addButton(w, &viewer, "Shade", "shell_plain", {0, 0, 0}, screenSize(w));
+    engine::Button& shade = addButton(w, &viewer, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     shade.node().get<engine::Image>()->colour = {0.15f, 0.07f, 0.22f, 0.85f};
     addImage(w, &viewer, "Frame", "shell_plain", {0, 0.4f, 0}, {8.2f, 12.2f});
     screen.viewerPicture = addImage(w, &viewer, "Picture", "", {0, 0.4f, 0}, {7.8f, 11.7f});
@@ -33,7 +30,7 @@ void addViewer(engine::World& w, game::AlbumScreen& screen) {
     screen.viewer = viewer;
 
     engine::Node& confirm = w.createNode("ConfirmBox", &viewer);
-    engine::Button& dim = addButton(w, &confirm, "Shade", "shell_plain", {0, 0, 0}, screenSize(w));
+    engine::Button& dim = addButton(w, &confirm, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
     dim.node().get<engine::Image>()->colour = {0.15f, 0.07f, 0.22f, 0.5f};
     addImage(w, &confirm, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 6.4f});
     addImage(w, &confirm, "Icon", "icon_trash", {0, 2.3f, 0}, {1.4f, 1.4f});
@@ -79,11 +76,12 @@ void buildAlbum(engine::World& w) {
         addLabel(w, nullptr, "Empty", "No pictures yet. Tap the camera when she looks lovely!", {0, 0.5f, 0},
                  {9.6f, 0.8f}, 0.4f);
 
-    engine::Button& back = addRoundButton(w, nullptr, "BackButton", "button_round", "icon_home", {kMenuLeftX, kMenuBottomRow, 0});
+    engine::Button& back = onBottomRow(
+        addRoundButton(w, nullptr, "BackButton", "button_round", "icon_home", {kMenuLeftX, kMenuBottomRow, 0}));
     bindHandler(back, screen, "Back", &game::AlbumScreen::Back);
-    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, screen.sound);
+    engine::Button& sound = onBottomRow(addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, screen.sound));
     bindHandler(sound, screen, "SoundSwitch", &game::AlbumScreen::SoundSwitch);
-    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, screen.effects);
+    engine::Button& effects = onBottomRow(addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, screen.effects));
     bindHandler(effects, screen, "EffectsSwitch", &game::AlbumScreen::EffectsSwitch);
 
     addViewer(w, screen);

@@ -52,8 +52,8 @@ void buildConsentScene(engine::World& w) {
     bindHandler(effects, consent, "EffectsSwitch", &game::ConsentPanel::EffectsSwitch);
     addLabel(w, &c, "EffectsCaption", "Sounds", {1.6f, -4.9f, 0}, {2.6f, 0.6f}, 0.4f);
 
-    engine::Button& go =
-        addPillButton(w, nullptr, "ContinueButton", "button_green", "Continue", {0, -8.2f, 0}, {5.5f, 2.0f});
+    engine::Button& go = onBottomRow(
+        addPillButton(w, nullptr, "ContinueButton", "button_green", "Continue", {0, -8.2f, 0}, {5.5f, 2.0f}));
     bindHandler(go, consent, "Continue", &game::ConsentPanel::Continue);
 
     addSceneFrame(w);

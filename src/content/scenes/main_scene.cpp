@@ -6,6 +6,7 @@
 #include "content/common/ui_parts.h"
 #include "content/scenes/menu_common.h"
 #include "content/scenes/shell_scenes.h"
+#include "engine/render/camera.h"
 #include "game/motion/scale_helper2.h"
 #include "game/shell/main_controller.h"
 
@@ -13,7 +14,8 @@ namespace content {
 
 namespace {
 constexpr engine::Vec3 kPlayRest{0, -5.1f, 0};
-constexpr engine::Vec3 kPlayStart{0, -12.5f, 0};  // below the screen
+// Below the screen, however tall it is: 2.5 units past the view's bottom edge.
+constexpr engine::Vec3 kPlayStart{0, -12.5f, 0};
 }  // namespace
 
 void buildMainScene(engine::World& w) {
@@ -24,7 +26,8 @@ void buildMainScene(engine::World& w) {
 
     engine::Node& rest = w.createNode("playBtnPos");
     rest.setLocalPosition(kPlayRest);
-    engine::Button& play = addPillButton(w, nullptr, "PlayButton", "button_pink", "Play", kPlayStart, {5.0f, 2.0f});
+    engine::Vec3 start = kPlayStart - engine::Vec3{0, w.camera().viewMargin(), 0};
+    engine::Button& play = addPillButton(w, nullptr, "PlayButton", "button_pink", "Play", start, {5.0f, 2.0f});
     addImage(w, &play.node(), "Icon", "icon_play", {-1.7f, 0.05f, 0}, {1.0f, 1.0f});
     auto& pulse = play.node().add<game::ScaleHelper2>();
     pulse.FinalScale = {1.1f, 1.1f, 1};
@@ -41,19 +44,19 @@ void buildMainScene(engine::World& w) {
     menu.PlayButton = play.node();
     menu.clickSOund = addSound(w, nullptr, "ClickSound", "click");
 
-    engine::Button& rate =
-        addRoundButton(w, nullptr, "RateButton", "shell_roundYellow", "shell_star", {kMenuLeftX, kMenuBottomRow, 0});
+    engine::Button& rate = onBottomRow(
+        addRoundButton(w, nullptr, "RateButton", "shell_roundYellow", "shell_star", {kMenuLeftX, kMenuBottomRow, 0}));
     bindHandler(rate, menu, "RateUs", &game::MainController::RateUs);
-    engine::Button& more = addRoundButton(w, nullptr, "MoreGamesButton", "shell_roundPurple", "shell_moreGames",
-                                          {kMenuSecondX, kMenuBottomRow, 0});
+    engine::Button& more = onBottomRow(addRoundButton(w, nullptr, "MoreGamesButton", "shell_roundPurple",
+                                                      "shell_moreGames", {kMenuSecondX, kMenuBottomRow, 0}));
     bindHandler(more, menu, "MoreGame", &game::MainController::MoreGame);
-    engine::Button& parents =
-        addPillButton(w, nullptr, "ParentsButton", "button_purple", "Parents", {0, kMenuBottomRow - 0.5f, 0}, {2.2f, 0.9f});
+    engine::Button& parents = onBottomRow(addPillButton(w, nullptr, "ParentsButton", "button_purple", "Parents",
+                                                        {0, kMenuBottomRow - 0.5f, 0}, {2.2f, 0.9f}));
     parents.node().findChild("Text")->get<engine::Label>()->fontSize = 0.38f;
     bindHandler(parents, menu, "Parents", &game::MainController::Parents);
-    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& sound = onBottomRow(addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound));
     bindHandler(sound, menu, "SoundSwitch", &game::MainController::SoundSwitch);
-    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    engine::Button& effects = onBottomRow(addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects));
     bindHandler(effects, menu, "EffectsSwitch", &game::MainController::EffectsSwitch);
 
     addSceneFrame(w);

@@ -6,6 +6,7 @@ namespace content {
 
 void addMenuTitle(engine::World& w, const char* text) {
     engine::Image& ribbon = addImage(w, nullptr, "Title", "shell_ribbon", {0, 7.0f, 0}, {10.4f, 2.6f});
+    anchorTo(ribbon.node(), engine::ScreenAnchor::Edge::Top);
     addLabel(w, &ribbon.node(), "Text", text, {0, 0.25f, 0}, {8.4f, 1.3f}, 0.9f, {1, 1, 1, 1});
 }
 

@@ -20,6 +20,12 @@ inline constexpr float kMenuBottomRow = -7.8f;
 inline constexpr float kMenuLeftX = -4.4f, kMenuSecondX = -2.2f, kMusicX = 2.3f, kEffectsX = 4.5f;
 inline constexpr engine::Vec2 kRoundButton{2.1f, 2.1f};
 
+// A button of the bottom row keeps to the screen's bottom edge, however tall the screen.
+inline engine::Button& onBottomRow(engine::Button& button) {
+    anchorTo(button.node(), engine::ScreenAnchor::Edge::Bottom);
+    return button;
+}
+
 // The screen's title on a ribbon near the top, below the banner ad's strip.
 void addMenuTitle(engine::World& w, const char* text);
 // A round button with an emoji icon on it.
@@ -59,14 +65,14 @@ template <class Menu>
 SelectionFooter addSelectionFooter(engine::World& w, Menu& menu, const char* leftName, const char* leftIcon,
                                    const char* leftMethod, void (Menu::*left)()) {
     engine::Button& back =
-        addRoundButton(w, nullptr, leftName, "button_round", leftIcon, {kMenuLeftX, kMenuBottomRow, 0});
+        onBottomRow(addRoundButton(w, nullptr, leftName, "button_round", leftIcon, {kMenuLeftX, kMenuBottomRow, 0}));
     bindHandler(back, menu, leftMethod, left);
-    engine::Button& next =
-        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {-1.0f, kMenuBottomRow, 0}, {3.4f, 1.6f});
+    engine::Button& next = onBottomRow(
+        addPillButton(w, nullptr, "NextButton", "button_green", "Go!", {-1.0f, kMenuBottomRow, 0}, {3.4f, 1.6f}));
     bindHandler(next, menu, "GoToNext", &Menu::GoToNext);
-    engine::Button& sound = addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound);
+    engine::Button& sound = onBottomRow(addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound));
     bindHandler(sound, menu, "SoundSwitch", &Menu::SoundSwitch);
-    engine::Button& effects = addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects);
+    engine::Button& effects = onBottomRow(addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects));
     bindHandler(effects, menu, "EffectsSwitch", &Menu::EffectsSwitch);
     return {back, next};
 }

@@ -5,12 +5,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_anchor.h"
 
 namespace engine::ads {
 
 namespace {
 
 constexpr Colour kInk{0.25f, 0.15f, 0.4f, 1};
+constexpr Colour kAdSurround{220 / 255.0f, 235 / 255.0f, 1, 1};  // the full-screen ad picture's background
 
 Node& makeRoot(World& world, const char* name) {
     Node& node = world.createNode(name);
@@ -58,11 +60,16 @@ void AdDisplay::showBanner(const std::string& text, AdSize size, AdPosition posi
         Node& root = makeRoot(world_, kBannerNodeName);
         root.add<Image>();
         root.add<Button>();
+        root.add<ScreenAnchor>();
         addLabel(world_, root, "AdBannerText", text, {0, 0, 0}, 0.45f);
         banner_ = root;
     }
     Node& root = *banner_;
     root.setLocalPosition({camera.centre().x, camera.centre().y + y, 0});
+    // At the screen's edge however tall the screen is.
+    auto* anchor = root.get<ScreenAnchor>();
+    anchor->edge = position == AdPosition::Top ? ScreenAnchor::Edge::Top : ScreenAnchor::Edge::Bottom;
+    anchor->placed();
     auto* image = root.get<Image>();
     image->picture = "ad_banner";
     image->size = extent;
@@ -85,12 +92,18 @@ void AdDisplay::removeBanner() {
 void AdDisplay::showFullScreen(const std::string& text, std::function<void()> onTap, std::function<void()> onClose) {
     removeFullScreen();
     const Camera& camera = world_.camera();
-    Vec2 screen{camera.halfWidth() * 2, camera.halfHeight() * 2};
+    // The whole view, however tall the screen is now: the ad's picture, drawn for the
+    // game's own shape, on a surround of its background colour.
+    Vec2 screen{camera.halfWidth() * 2, camera.viewHalfHeight() * 2};
     Node& root = makeRoot(world_, kFullScreenNodeName);
     root.setLocalPosition({camera.centre().x, camera.centre().y, 0});
-    auto& image = root.add<Image>();
+    auto& surround = root.add<Image>();
+    surround.colour = kAdSurround;
+    surround.size = screen;
+    Node& pictureNode = world_.createNode("AdPicture", &root);
+    auto& image = pictureNode.add<Image>();
     image.picture = "ad_fullscreen";
-    image.size = screen;
+    image.size = {camera.halfWidth() * 2, camera.halfHeight() * 2};
     // The whole screen is the ad: a tap anywhere but the close button is a click on it,
     // and never reaches the scene underneath.
     auto& body = root.add<Button>();
@@ -102,7 +115,7 @@ void AdDisplay::showFullScreen(const std::string& text, std::function<void()> on
     // dark disc in the top corner, no words needed.
     float side = std::max(kCloseButtonPixels / camera.pixelsPerUnit(), 1.0f);
     Node& close = world_.createNode(kCloseButtonName, &root);
-    close.setLocalPosition({camera.halfWidth() - side * 0.7f, camera.halfHeight() - side * 0.7f, 0});
+    close.setLocalPosition({camera.halfWidth() - side * 0.7f, camera.viewHalfHeight() - side * 0.7f, 0});
     auto& closeImage = close.add<Image>();
     closeImage.picture = "ad_close";
     closeImage.size = {side, side};

@@ -20,6 +20,7 @@ void Sprite::describe(nlohmann::json& out) const {
     out["size"] = {size.x, size.y};
     out["sortingOrder"] = sortingOrder;
     out["mask"] = maskModeName(mask);
+    if (backdrop) out["backdrop"] = true;
 }
 
 void Mask::describe(nlohmann::json& out) const {

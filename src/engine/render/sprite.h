@@ -1,5 +1,7 @@
 // A picture drawn in the world at its node's transform. Pictures are names from the
-// art catalogue; `size` is the picture's size in world units at scale 1.
+// art catalogue; `size` is the picture's size in world units at scale 1. A backdrop is
+// a scene's room behind everything: past its own rectangle its edge pixels are drawn out
+// to the output's edges, so a screen of any shape shows the room, never bars.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@ public:
     int sortingOrder = 0;
     MaskMode mask = MaskMode::None;
     bool flipX = false;
+    bool backdrop = false;
 
     float alpha() const { return colour.a; }
     void setAlpha(float a) { colour.a = a; }

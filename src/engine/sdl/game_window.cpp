@@ -42,14 +42,21 @@ struct GameWindow::Impl {
         if (window) SDL_DestroyWindow(window);
     }
 
+    // The camera takes the output's current size, so this frame's layout, drawing and
+    // pointer all follow a resized window.
+    void fitCamera(World& world) const {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        world.camera().fitOutput(ow, oh);
+    }
+
     // A window position (in SDL's window units) in the game's logical pixels.
     Vec2 toLogical(World& world, int x, int y) const {
-        int ww = 1, wh = 1, ow = 1, oh = 1;
+        int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
         const Camera& camera = world.camera();
-        ScreenMapping m = ScreenMapping::letterbox(ow, oh, camera.screenWidth(), camera.screenHeight());
-        return m.toLogical({float(x) * float(ow) / float(std::max(ww, 1)), float(y) * float(oh) / float(std::max(wh, 1))});
+        return camera.mapping().toLogical({float(x) * float(camera.outputWidth()) / float(std::max(ww, 1)),
+                                           float(y) * float(camera.outputHeight()) / float(std::max(wh, 1))});
     }
 };
 
@@ -88,6 +95,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, Log& lo
 bool GameWindow::pumpEvents(World& world) {
     Impl& s = *impl_;
     if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) SDL_WaitEventTimeout(nullptr, 100);
+    s.fitCamera(world);
     Input& input = world.input();
     SDL_Event e;
     bool open = true;
@@ -97,6 +105,7 @@ bool GameWindow::pumpEvents(World& world) {
             case SDL_APP_WILLENTERBACKGROUND: s.setBackground(world, true); break;
             case SDL_APP_DIDENTERFOREGROUND: s.setBackground(world, false); break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.fitCamera(world);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                     s.setBackground(world, true);
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)

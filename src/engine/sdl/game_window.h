@@ -1,4 +1,5 @@
-// The player's window: resizable, portrait, HiDPI-aware, the game letter-boxed into it,
+// The player's window: resizable, portrait, HiDPI-aware, the game fitted into it (a
+// taller window shows more of each scene, a wider one the backdrops at the sides),
 // drawn with vsync. It turns SDL's events into the engine's input: the left mouse button
 // (and touches, which SDL delivers as the mouse) is the finger, in the game's logical
 // pixels; Escape, Backspace and the phone's back key are the back key. No SDL type shows

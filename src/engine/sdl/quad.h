@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/sdl/screen_mapping.h"
+#include "engine/render/screen_mapping.h"
 
 namespace engine {
 class Camera;

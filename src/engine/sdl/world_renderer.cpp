@@ -7,6 +7,8 @@
 #include "engine/effects/particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/mask.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/backdrop_edges.h"
 
 namespace engine::sdl {
 
@@ -20,14 +22,15 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets,
 void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi) {
     const Camera& camera = world.camera();
     textures_.setBank(&world.pictures());
-    mapping_ = ScreenMapping::letterbox(outputW, outputH, camera.screenWidth(), camera.screenHeight());
+    mapping_ = ScreenMapping::fit(outputW, outputH, camera.screenWidth(), camera.screenHeight());
     textures_.preferDoubleSize(mapping_.scale > 1.25f);
     View view{&camera, mapping_};
 
-    Vec2 topLeft = mapping_.toOutput({0, 0});
-    Vec2 bottomRight = mapping_.toOutput({camera.screenWidth(), camera.screenHeight()});
+    // The view: the play area's columns, over the rows the mapping shows.
+    Vec2 topLeft = mapping_.toOutput({0, mapping_.viewTop});
+    Vec2 bottomRight = mapping_.toOutput({camera.screenWidth(), mapping_.viewBottom});
     int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
-    SDL_Rect game{x0, y0, int(std::lround(bottomRight.x)) - x0, int(std::lround(bottomRight.y)) - y0};
+    SDL_Rect shown{x0, y0, int(std::lround(bottomRight.x)) - x0, int(std::lround(bottomRight.y)) - y0};
 
     // Every run's quads first, so the masked layers are composed before the screen is drawn.
     const std::vector<DrawRun> runs = buildDrawList(world);
@@ -36,19 +39,15 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         runMasks_.resize(runs.size());
     }
     tickets_.assign(runs.size(), 0);
-    for (size_t i = 0; i < runs.size(); ++i) prepareRun(runs[i], view, game, i);
+    for (size_t i = 0; i < runs.size(); ++i) prepareRun(runs[i], view, shown, i);
     masks_.composePrepared(target);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (game.w < outputW || game.h < outputH) {
-        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(renderer_, &game);
-    SDL_RenderSetClipRect(renderer_, &game);
+    SDL_RenderClear(renderer_);
+    drawBackdropEdges(runs, view, outputW, outputH);
+    SDL_RenderSetClipRect(renderer_, &shown);
     {
         QuadBatch batch(renderer_);
         for (size_t i = 0; i < runs.size(); ++i) {
@@ -57,20 +56,32 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
                 continue;
             }
             batch.flush();
-            masks_.draw(tickets_[i], runQuads_[i], game);
-            SDL_RenderSetClipRect(renderer_, &game);
+            masks_.draw(tickets_[i], runQuads_[i], shown);
+            SDL_RenderSetClipRect(renderer_, &shown);
         }
     }
-    if (withUi) ui_.draw(world, view, game);
+    if (withUi) ui_.draw(world, view, shown);
     waiting_ = textures_.takeWaiting();
     if (waiting_) {
-        SDL_RenderSetClipRect(renderer_, &game);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-        SDL_RenderFillRect(renderer_, &game);
+        SDL_RenderClear(renderer_);
     }
     masks_.endFrame();
     text_.endFrame();
+}
+
+void WorldRenderer::drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH) {
+    QuadBatch batch(renderer_);
+    for (const DrawRun& run : runs)
+        for (const DrawItem& item : run.items) {
+            const Sprite* s = item.sprite;
+            if (!s || !s->backdrop) continue;
+            const Texture& t = textures_.picture(s->picture);
+            Quad q = quadFor(view, s->node().worldMatrix(), s->size, t.texture, t.uv, s->colour, s->flipX);
+            if (q.angle != 0) continue;  // a turned backdrop has no edge rows to draw out
+            for (const Quad& band : backdropEdges(q, t.width, t.height, float(outputW), float(outputH))) batch.add(band);
+        }
 }
 
 void WorldRenderer::addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out) {

@@ -1,6 +1,7 @@
-// Draws a World: the letter-box bars, the world's sprites and particles in drawing order
-// with masked layers composed by the mask pass, then the UI over it. Owns the texture,
-// text and mask caches for one SDL renderer; the renderer must outlive it.
+// Draws a World: the backdrops drawn out to the output's edges, the world's sprites and
+// particles in drawing order with masked layers composed by the mask pass, then the UI
+// over it, both inside the view (engine/render/screen_mapping.h). Owns the texture, text
+// and mask caches for one SDL renderer; the renderer must outlive it.
 #pragma once
 
 #include <SDL.h>
@@ -16,9 +17,8 @@
 
 namespace engine::sdl {
 
-// The game area's colour where no picture covers it, and the bars' around it.
+// The output's colour where no picture covers it.
 inline constexpr SDL_Color kBackground{253, 236, 244, 255};
-inline constexpr SDL_Color kLetterbox{48, 28, 56, 255};
 
 class WorldRenderer {
 public:
@@ -29,7 +29,7 @@ public:
     void draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi = true);
 
     // While art is still arriving, a frame that needs a picture not there yet shows only
-    // the game area's background (never a half-drawn scene) and says so in waitingForArt.
+    // the background colour (never a half-drawn scene) and says so in waitingForArt.
     void setArtArriving(bool yes) { textures_.setArtArriving(yes); }
     bool waitingForArt() const { return waiting_; }
 
@@ -40,6 +40,7 @@ private:
     // Makes the run's quads (and a masked run's mask quads) and prepares a masked run.
     void prepareRun(const DrawRun& run, const View& view, const SDL_Rect& clip, size_t index);
     void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
+    void drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
