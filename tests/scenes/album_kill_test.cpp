@@ -4,9 +4,11 @@
 // killed at a random moment, from before its first write to after its last, and the next
 // start must find every picture whole, the index old or new, and no temporary left.
 //
-// A thousand kills by default; SALON_ALBUM_KILLS=<n> runs another count.
+// The suite runs 200 kills, a couple of seconds; SALON_ALBUM_KILLS=1000 runs the
+// thousand (each kill costs a fork, a start and a look at every picture).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,7 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 96, kHeight = 144;
+constexpr int kWidth = 64, kHeight = 96;
 
 std::vector<uint8_t> noise(int number) {
     std::mt19937 random(number);
@@ -97,9 +100,34 @@ std::set<std::string> entries(const fs::path& folder, bool hidden) {
     return out;
 }
 
+// Without a kill to make them: what two cut writes leave (a picture's temporary and the
+// index's) goes at the next start; the album's picture and index stay.
+TEST(AlbumKill, TheStartClearsWhatCutWritesLeftInTheAlbumFolder) {
+    test::TempDir tmp;
+    app::Options options;
+    options.dataDir = tmp.path().string();
+    const fs::path folder = tmp.path() / app::kFilesFolder;
+    Pictures pictures;
+    {
+        app::Game game(options);
+        game.world().log().setEcho(false);
+        ASSERT_EQ(game::Album(game.world()).add(pictures.of(1)), game::Album::Added::Saved);
+    }
+    std::ofstream(folder / ".photo-000002.png.a1B2c3") << pictures.of(2).substr(0, 100);
+    std::ofstream(folder / ".album.json.Zz09yX") << R"({"next": 3, "pho)";
+
+    app::Game game(options);
+    game.world().log().setEcho(false);
+    EXPECT_EQ(entries(folder, true), std::set<std::string>{});
+    EXPECT_EQ(entries(folder, false), std::set<std::string>{"photo-000001.png"});
+    EXPECT_EQ(test::readFile(folder / "photo-000001.png"), pictures.of(1));
+    EXPECT_EQ(readIndex(folder), (Index{{"photo-000001.png"}, 2}));
+    EXPECT_TRUE(game.world().log().contains("files: removed 2 temporary file(s)"));
+}
+
 int killCount() {
     const char* count = std::getenv("SALON_ALBUM_KILLS");
-    return count && std::atoi(count) > 0 ? std::atoi(count) : 1000;
+    return count && std::atoi(count) > 0 ? std::atoi(count) : 200;
 }
 
 TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNew) {
@@ -159,7 +187,7 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
 
         int done[2];
         ASSERT_EQ(::pipe(done), 0);
-        const int delayMicros = std::uniform_int_distribution<int>(0, 12000)(random);
+        const int delayMicros = std::uniform_int_distribution<int>(0, 8000)(random);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -173,10 +201,14 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
         }
         ::close(done[1]);
         char byte = 0;
-        if (round == 0)
+        if (round == 0) {
+            // Bounded, so a child stuck before its writes fails the test instead of hanging it.
+            pollfd finish{done[0], POLLIN, 0};
+            ASSERT_EQ(::poll(&finish, 1, 30000), 1) << "the first child never finished its press";
             ASSERT_EQ(::read(done[0], &byte, 1), 1);
-        else
+        } else {
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -230,8 +262,9 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("album kills: %d in %.1f s; the child finished first: %d; temporaries left by a kill: %d;", kills,
-                seconds, finished, temporariesLeft);
+    std::printf("album kills: %d at random moments and one after a whole press, in %.1f s; the child finished first: "
+                "%d; temporaries left by a kill: %d;",
+                kills, seconds, finished, temporariesLeft);
     for (const auto& [name, count] : reached) std::printf(" %s: %d;", name.c_str(), count);
     std::printf(" pictures outside the index: %zu\n",
                 entries(folder, false).size() - readIndex(folder)->photos.size());
