@@ -161,6 +161,9 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
     int temporariesLeft = 0, finished = 0;
     const auto began = std::chrono::steady_clock::now();
     // Round 0 lets the child finish before the kill: the whole press saves the picture.
+    // The kills after it fall anywhere in the time that press took (a first press, so a
+    // slow one), spread over the writes on a fast machine and under a sanitizer alike.
+    std::chrono::duration<double> press{};
     for (int round = 0; round <= kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         const std::optional<Index> before = readIndex(folder);
@@ -187,11 +190,11 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
 
         int done[2];
         ASSERT_EQ(::pipe(done), 0);
-        const int delayMicros = std::uniform_int_distribution<int>(0, 8000)(random);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(done[0]);
+            (void)!::write(done[1], "r", 1);  // ready: the kill's moment counts from here, not from the fork
             play.takePicture();
             if (play.fullBoxShown()) play.play.tap(play.fullBox(content::kMakeRoomName));
             const char byte = play.message() == "Saved in your album!" ? 'y' : 'n';
@@ -200,18 +203,26 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
             ::_exit(0);
         }
         ::close(done[1]);
+        // Bounded, so a child stuck on its way fails the test instead of hanging it.
+        auto readByte = [&] {
+            char byte = 0;
+            pollfd from{done[0], POLLIN, 0};
+            return ::poll(&from, 1, 30000) == 1 && ::read(done[0], &byte, 1) == 1 ? byte : char(0);
+        };
         char byte = 0;
+        const char ready = readByte();
         if (round == 0) {
-            // Bounded, so a child stuck before its writes fails the test instead of hanging it.
-            pollfd finish{done[0], POLLIN, 0};
-            ASSERT_EQ(::poll(&finish, 1, 30000), 1) << "the first child never finished its press";
-            ASSERT_EQ(::read(done[0], &byte, 1), 1);
+            const auto pressed = std::chrono::steady_clock::now();
+            byte = readByte();
+            press = std::chrono::steady_clock::now() - pressed;
         } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros));
+            std::this_thread::sleep_for(press * std::uniform_real_distribution<double>(0, 1)(random));
         }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ASSERT_EQ(ready, 'r') << "the child never got going";
+        ASSERT_TRUE(round > 0 || byte) << "the first child never finished its press";
         ASSERT_TRUE(WIFSIGNALED(status));
         if (round > 0 && ::read(done[0], &byte, 1) != 1) byte = 0;
         ::close(done[0]);
@@ -262,9 +273,9 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("album kills: %d at random moments and one after a whole press, in %.1f s; the child finished first: "
-                "%d; temporaries left by a kill: %d;",
-                kills, seconds, finished, temporariesLeft);
+    std::printf("album kills: %d at random moments within a press of %.1f ms and one after it, in %.1f s; the child "
+                "finished first: %d; temporaries left by a kill: %d;",
+                kills, press.count() * 1000, seconds, finished, temporariesLeft);
     for (const auto& [name, count] : reached) std::printf(" %s: %d;", name.c_str(), count);
     std::printf(" pictures outside the index: %zu\n",
                 entries(folder, false).size() - readIndex(folder)->photos.size());
