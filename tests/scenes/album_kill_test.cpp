@@ -6,7 +6,6 @@
 //
 // The suite runs 200 kills, a couple of seconds; SALON_ALBUM_KILLS=1000 runs the
 // thousand (each kill costs a fork, a start and a look at every picture).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
