@@ -16,9 +16,7 @@
 
 #include "app/game.h"
 #include "content/common/album_camera_button.h"
-#include "content/common/level_kit.h"
 #include "content/scenes.h"
-#include "engine/ads/ad_display.h"
 #include "engine/core/world.h"
 #include "engine/render/picture_bank.h"
 #include "engine/sdl/photo.h"
@@ -26,12 +24,10 @@
 #include "engine/ui/image.h"
 #include "game/family/album.h"
 #include "game/family/album_camera.h"
-#include "game/stages/level3.h"
-#include "support/shell_play.h"
+#include "support/album_play.h"
 
 namespace {
 
-using engine::Node;
 namespace fs = std::filesystem;
 
 // A camera that "photographs" plain squares, each a shade lighter than the last.
@@ -64,51 +60,6 @@ std::vector<std::string> indexed(engine::Storage& files) {
     return out;
 }
 
-class AlbumPlay {
-public:
-    explicit AlbumPlay(engine::World& w) : world(w), play(w) {}
-
-    // The level's last stage raises the panel; here it is started by its name.
-    void finishLevel() {
-        ASSERT_TRUE(world.loadSceneNow("level3"));
-        play.frames(2);
-        if (Node* ad = world.findByName(engine::ads::kFullScreenNodeName))
-            play.tap(ad->findChild(engine::ads::kCloseButtonName)->position());
-        game::level3::Instance()->startRoutine(std::string("levelUpCall"));
-        play.seconds(1.1f);
-        ASSERT_TRUE(world.find(content::kLevelUpName)->active());
-    }
-    std::string camera(const std::string& rest = "") {
-        return std::string(content::kLevelUpName) + "/" + content::kAlbumCameraName + (rest.empty() ? "" : "/" + rest);
-    }
-    void takePicture() { play.tap(camera(content::kCameraButtonName)); }
-    std::string message() {
-        Node* box = world.find(camera("Message"));
-        return box && box->activeInTree() ? box->child(0).get<engine::Label>()->text : "";
-    }
-    bool fullBoxShown() { return world.find(camera(content::kAlbumFullBoxName))->activeInTree(); }
-
-    void openAlbum() {
-        ASSERT_TRUE(world.loadSceneNow("levelSelection"));
-        play.frames(2);
-        play.tap("AlbumButton");
-        play.frames();
-        ASSERT_EQ(world.activeScene(), "album");
-    }
-    // The grid's pictures, in order.
-    std::vector<std::string> grid() {
-        std::vector<std::string> out;
-        Node* content = world.find("Grid/#0/#0");
-        if (!content) return out;
-        for (size_t i = 0; i < content->childCount(); ++i)
-            out.push_back(content->child(i).findChild("photo")->get<engine::Image>()->picture);
-        return out;
-    }
-
-    engine::World& world;
-    test::Player play;
-};
-
 class AlbumTest : public ::testing::Test {
 protected:
     AlbumTest() {
@@ -117,7 +68,7 @@ protected:
         installCamera(world);
     }
     engine::World world;
-    AlbumPlay album{world};
+    test::AlbumPlay album{world};
 };
 
 TEST(AlbumRestart, ASavedPictureIsInTheAlbumAfterARestartAndDeletingItRemovesItsFile) {
@@ -133,7 +84,7 @@ TEST(AlbumRestart, ASavedPictureIsInTheAlbumAfterARestartAndDeletingItRemovesIts
     };
     {
         auto game = run();
-        AlbumPlay a(game->world());
+        test::AlbumPlay a(game->world());
         a.finishLevel();
         a.takePicture();
         EXPECT_EQ(a.message(), "Saved in your album!");
@@ -144,7 +95,7 @@ TEST(AlbumRestart, ASavedPictureIsInTheAlbumAfterARestartAndDeletingItRemovesIts
     EXPECT_TRUE(fs::exists(file));
     {
         auto game = run();
-        AlbumPlay a(game->world());
+        test::AlbumPlay a(game->world());
         a.openAlbum();
         ASSERT_EQ(a.grid(), std::vector<std::string>{"photo:photo-000001.png"});
         a.play.tap("Grid/#0/#0/0");
@@ -161,7 +112,7 @@ TEST(AlbumRestart, ASavedPictureIsInTheAlbumAfterARestartAndDeletingItRemovesIts
     }
     {
         auto game = run();
-        AlbumPlay a(game->world());
+        test::AlbumPlay a(game->world());
         a.openAlbum();
         EXPECT_TRUE(a.grid().empty());
         EXPECT_NE(game->world().find("Empty"), nullptr);
@@ -208,7 +159,7 @@ TEST(AlbumFolder, AFileWhereTheAlbumFolderShouldBeSaysSo) {
     app::Game game(options);
     game.world().log().setEcho(false);
     installCamera(game.world());
-    AlbumPlay a(game.world());
+    test::AlbumPlay a(game.world());
     a.finishLevel();
     game.world().log().drain();
     a.takePicture();
@@ -229,15 +180,15 @@ TEST_F(AlbumTest, AFullAlbumOffersItsOldestPictureForDeletion) {
     album.finishLevel();
     album.takePicture();
     ASSERT_TRUE(album.fullBoxShown());
-    EXPECT_EQ(world.find(album.camera(std::string(content::kAlbumFullBoxName) + "/Oldest"))->get<engine::Image>()->picture,
+    EXPECT_EQ(world.find(album.fullBox("Oldest"))->get<engine::Image>()->picture,
               "photo:photo-000001.png");
-    album.play.tap(album.camera(std::string(content::kAlbumFullBoxName) + "/" + content::kKeepAllName));
+    album.play.tap(album.fullBox(content::kKeepAllName));
     EXPECT_FALSE(album.fullBoxShown());
     EXPECT_EQ(indexed(world.files()).size(), size_t(game::Album::kMaxPictures));
     EXPECT_TRUE(world.files().exists("photo-000001.png"));
 
     album.takePicture();
-    album.play.tap(album.camera(std::string(content::kAlbumFullBoxName) + "/" + content::kMakeRoomName));
+    album.play.tap(album.fullBox(content::kMakeRoomName));
     EXPECT_EQ(album.message(), "Saved in your album!");
     std::vector<std::string> files = indexed(world.files());
     ASSERT_EQ(files.size(), size_t(game::Album::kMaxPictures));

@@ -40,7 +40,10 @@ World::World(WorldConfig config) : config_(config), random_(config.seed) {
 }
 
 void World::setFiles(std::unique_ptr<Storage> files) {
-    if (files) files_ = std::move(files);
+    if (!files) return;
+    files_ = std::move(files);
+    if (int stale = files_->clearInterruptedWrites())
+        log_.info("files: removed " + std::to_string(stale) + " temporary file(s) of writes cut short");
 }
 
 World::~World() {

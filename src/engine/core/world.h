@@ -114,7 +114,8 @@ public:
     ads::AdSdk& ads() { return *ads_; }
     PictureBank& pictures() { return *pictures_; }
     // The game's own files beyond the preferences (the album's pictures): in memory until
-    // the platform hands over a persistent place.
+    // the platform hands over a persistent place. The handover is at start, before any
+    // write, so it also clears what writes cut short by a kill left in that place.
     Storage& files() { return *files_; }
     void setFiles(std::unique_ptr<Storage> files);
 
