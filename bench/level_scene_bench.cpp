@@ -4,7 +4,9 @@
 // (10 s of game time). Only the level's frames are timed, and of those only the game's own
 // frame (the bot's looking at the scene is not): `level_scene/headless/N` runs
 // the frame alone, `level_scene/rendered/N` also draws it offscreen at 540 x 960 and waits
-// for the GPU. Reports the median and the worst frame of the run.
+// for the GPU. Reports the median and the worst frame of the run, and apart from them the
+// level's first frame (`first_us`), where a rendered run sends the level's art to the GPU:
+// that is the load a child waits through once, not a stall in play.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,10 +66,12 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
         double total = 0;
         for (double us : micros) total += us;
         state.SetIterationTime(total * 1e-6);
-        std::sort(micros.begin(), micros.end());
         state.counters["frames"] = double(micros.size());
-        state.counters["median_us"] = micros.empty() ? 0 : micros[micros.size() / 2];
-        state.counters["worst_us"] = micros.empty() ? 0 : micros.back();
+        state.counters["first_us"] = micros.empty() ? 0 : micros.front();
+        std::vector<double> inPlay(micros.begin() + (micros.empty() ? 0 : 1), micros.end());
+        std::sort(inPlay.begin(), inPlay.end());
+        state.counters["median_us"] = inPlay.empty() ? 0 : inPlay[inPlay.size() / 2];
+        state.counters["worst_us"] = inPlay.empty() ? 0 : inPlay.back();
     }
 }
 

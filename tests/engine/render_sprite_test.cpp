@@ -160,6 +160,25 @@ TEST_F(RenderSprite, MissingPictureIsAPlaceholderAndOneWarning) {
               1);
 }
 
+// A tool waiting hidden in the scene has its picture loaded with the scene's first frame,
+// not in the frame it first shows in: with its file gone by then, it still shows.
+TEST_F(RenderSprite, AHiddenObjectsPictureIsLoadedWithTheScenesFirstFrame) {
+    picture("waiting_tool", 16, 16, [](int, int) { return engine::sdl::Rgba{255, 0, 0, 255}; });
+    START_CANVAS_OR_SKIP();
+    backdrop(kBlue);
+    engine::Sprite& tool = rect("tool", {}, {3, 3}, kWhite);
+    tool.picture = "waiting_tool";
+    tool.node().setActive(false);
+    EXPECT_TRUE(near(drawnAt({0, 0, 0}), kBlue));
+    std::filesystem::remove(artDir / "waiting_tool.png");
+    tool.node().setActive(true);
+    EXPECT_TRUE(near(drawnAt({0, 0, 0}), kRed));
+    auto lines = world.log().all();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("waiting_tool") != std::string::npos; }),
+              0);
+}
+
 TEST_F(RenderSprite, LiveParticlesAreDrawnWhereTheyAre) {
     START_CANVAS_OR_SKIP();
     backdrop(kBlue);

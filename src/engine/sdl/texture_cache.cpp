@@ -151,6 +151,11 @@ const Texture& TextureCache::picture(const std::string& name) {
     return it->second;
 }
 
+void TextureCache::preload(const std::string& name) {
+    if (name.empty() || pictures_.count(name) || !usableName(name) || fileFor(name).empty()) return;
+    pictures_.emplace(name, load(name));
+}
+
 // A photo from the bank: PNG bytes in memory.
 Texture TextureCache::decode(const std::string& name, const std::string& png) {
     SDL_RWops* in = SDL_RWFromConstMem(png.data(), int(png.size()));

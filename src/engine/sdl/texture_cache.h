@@ -42,6 +42,9 @@ public:
     bool takeWaiting() { return std::exchange(waiting_, false); }
     // The picture `name`; the empty name is a plain white square (panels, tinted boxes).
     const Texture& picture(const std::string& name);
+    // Loads the picture ahead of its first draw when its file is there; a missing one, or
+    // one still arriving, is left for that draw to report or wait for.
+    void preload(const std::string& name);
     // Pictures the game made (photos) are looked up here before the art; the bank must
     // outlive the draws that use it.
     void setBank(const PictureBank* bank) { bank_ = bank; }

@@ -9,6 +9,7 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/backdrop_edges.h"
+#include "engine/ui/image.h"
 
 namespace engine::sdl {
 
@@ -24,6 +25,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     textures_.setBank(&world.pictures());
     mapping_ = ScreenMapping::fit(outputW, outputH, camera.screenWidth(), camera.screenHeight());
     textures_.preferDoubleSize(mapping_.scale > 1.25f);
+    preloadScene(world);
     View view{&camera, mapping_};
 
     // The view: the play area's columns, over the rows the mapping shows.
@@ -69,6 +71,15 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     }
     masks_.endFrame();
     text_.endFrame();
+}
+
+void WorldRenderer::preloadScene(World& world) {
+    if (world.activeScene() == preloaded_) return;
+    preloaded_ = world.activeScene();
+    for (const Node* node : world.allNodes()) {
+        if (const auto* sprite = node->get<Sprite>()) textures_.preload(sprite->picture);
+        if (const auto* image = node->get<Image>()) textures_.preload(image->picture);
+    }
 }
 
 void WorldRenderer::drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH) {

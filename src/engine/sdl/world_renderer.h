@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/sdl/draw_list.h"
@@ -41,6 +43,10 @@ private:
     void prepareRun(const DrawRun& run, const View& view, const SDL_Rect& clip, size_t index);
     void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
     void drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH);
+    // With the first frame of a scene, every picture its objects name (shown or not yet)
+    // goes to the GPU, so a tool or a grid that comes in later does not stall the frame it
+    // first shows in.
+    void preloadScene(World& world);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -52,6 +58,7 @@ private:
     std::vector<std::vector<Quad>> runQuads_, runMasks_;
     std::vector<size_t> tickets_;
     bool waiting_ = false;
+    std::optional<std::string> preloaded_;  // the scene whose pictures were preloaded
 };
 
 }  // namespace engine::sdl
