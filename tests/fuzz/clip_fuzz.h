@@ -1,12 +1,17 @@
-// The clip readers take a path, so their harnesses write each input to one scratch file
-// per process and read it back from there.
+// What every clip-length reader promises for any bytes: a length that is a finite,
+// non-negative number of seconds, or a reason. The readers take a path, so each input is
+// written to one scratch file per process and read back from there.
 #pragma once
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "fuzz_check.h"
 
 class ScratchFile {
 public:
@@ -32,3 +37,13 @@ public:
 private:
     std::string path_;
 };
+
+// `read` is a reader of the sound catalogue: (path, error) -> seconds or nullopt.
+template <class Reader>
+void checkClipReader(Reader read, const uint8_t* data, size_t size) {
+    static ScratchFile scratch;
+    FUZZ_CHECK(scratch.write(data, size), "a scratch file");
+    std::string error;
+    std::optional<float> seconds = read(scratch.path(), error);
+    FUZZ_CHECK(seconds ? std::isfinite(*seconds) && *seconds >= 0 : !error.empty(), "a length or a reason");
+}
