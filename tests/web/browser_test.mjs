@@ -91,29 +91,30 @@ test('the main menu renders: buttons, banner and backdrop in their places', asyn
   await context.close();
 });
 
-test("on a wide high-density screen the menu's room carries on at the sides, drawn at device pixels", async () => {
-  const context = await browser.newContext({ viewport: { width: 600, height: 800 }, deviceScaleFactor: 2 });
+test("on a wide high-density screen the menu's room carries on at the sides, with the 2x art", async () => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 1000 }, deviceScaleFactor: 2 });
   const page = await h.openGame(context, server.url);
   const pixels = await menuProbes(page);
-  assertColour(pixels, [5, 400], BACKDROP, 'the room left of the game');
-  assertColour(pixels, [595, 400], BACKDROP, 'the room right of the game');
+  assertColour(pixels, [5, 500], BACKDROP, 'the room left of the game');
+  assertColour(pixels, [795, 500], BACKDROP, 'the room right of the game');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  assert.deepEqual(canvas, [1200, 1600], 'the canvas has a pixel for every device pixel');
+  assert.deepEqual(canvas, [1200, 1500], 'one and a half canvas pixels per page pixel, not 2');
   assert.equal(await page.evaluate(() => Module.salonArtSize), '2x');
   await context.close();
 });
 
-test("on a phone's denser screen the canvas is capped at twice the page's pixels, with the 2x art", async () => {
+test("on a phone's denser screen the canvas is capped at one and a half times the page's pixels", async () => {
   const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6,
                                              hasTouch: true, isMobile: true });
   const page = await h.openGame(context, server.url);
   await playButtonInPlace(page);
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  assert.deepEqual(canvas, [824, 1830], 'ratio 2, not 2.6: 1071 x 2379 pixels would halve the frame rate');
+  assert.deepEqual(canvas, [618, 1372], 'ratio 1.5, not 2.6: a level at 824 x 1830 pixels or more falls below 60 fps');
   await h.waitForLevelArt(page);
+  // A game pixel is 1.14 canvas pixels there: the 1x art, by the game's own rule.
   const art = await page.evaluate(() => Module.FS.readdir('/assets/art'));
-  assert.ok(art.includes('shell_menuBg@2x.png') && art.includes('salon_room@2x.png'));
-  assert.ok(!art.includes('shell_menuBg.png'), 'no 1x picture on a dense screen');
+  assert.ok(art.includes('shell_menuBg.png') && art.includes('salon_room.png'));
+  assert.ok(!art.includes('shell_menuBg@2x.png'), 'one size of art');
   const pixels = await menuProbes(page);
   // A 9:20 screen: the view grows above and below, no plum bands, the bottom row at the
   // bottom edge where a tap finds it.
