@@ -94,6 +94,31 @@ bool SpriteMaskPass::ensureTexture(SDL_Texture*& texture, int& capW, int& capH, 
     return true;
 }
 
+void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip) {
+    if (warm_ || !cache_.empty()) return;
+    warm_ = true;
+    clip_ = screenClip;
+    fitPagesToScreen();
+    Cached probe;
+    probe.rect = {0, 0, 1, 1};
+    if (!findPlace(probe, true) || !ensureTexture(maskTexture_, maskW_, maskH_, 1, 1)) return;
+    Page& page = pages_[probe.page];
+    page.shelfX = page.shelfY = page.shelfH = 0;  // the probe's room is free again
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetRenderTarget(renderer_, maskTexture_);
+    clearRegion(pixel);
+    SDL_SetRenderTarget(renderer_, page.texture);
+    clearRegion(pixel);
+    for (SDL_BlendMode blend : {keepInside_, keepOutside_}) {
+        SDL_SetTextureBlendMode(maskTexture_, blend);
+        SDL_RenderCopy(renderer_, maskTexture_, &pixel, &pixel);
+    }
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_SetTextureBlendMode(page.texture, premultiplied_);
+    SDL_RenderCopy(renderer_, page.texture, &pixel, &pixel);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Quad>& layer,
                                const std::vector<Quad>& masks, const SDL_Rect& screenClip) {
     prepared_.push_back({});

@@ -34,6 +34,10 @@ public:
     SpriteMaskPass(const SpriteMaskPass&) = delete;
     SpriteMaskPass& operator=(const SpriteMaskPass&) = delete;
 
+    // Before the renderer's first frame's layers: makes a page and the mask texture and
+    // draws through each blend mode once, so the driver builds its targets and shaders
+    // there (about 10 ms here) rather than in the first frame a child rubs foam on.
+    void warmUp(SDL_Texture* screen, const SDL_Rect& screenClip);
     // Step 1, for each masked layer of the frame. `key` names the layer from frame to
     // frame (its cache); `masks` are the quads of its enabled masks; both vectors must
     // stay as they are until composePrepared returns. Returns the layer's ticket for draw.
@@ -91,6 +95,7 @@ private:
     Log& log_;
     SDL_BlendMode keepInside_, keepOutside_, premultiplied_;
     bool supported_ = true;
+    bool warm_ = false;
     SDL_Texture* maskTexture_ = nullptr;
     int maskW_ = 0, maskH_ = 0;
     std::vector<Page> pages_;
