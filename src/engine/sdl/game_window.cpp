@@ -28,7 +28,6 @@ struct GameWindow::Impl {
     std::unique_ptr<WorldRenderer> drawer;
     bool fingerDown = false;
     bool inBackground = false;
-    bool drawn = false;  // the first frame is where the driver compiles its shaders
 
     // The advertising SDK hears when the game leaves and comes back to the screen.
     void setBackground(World& world, bool background) {
@@ -151,13 +150,7 @@ std::optional<std::string> GameWindow::photograph(World& world, Vec2 centre, Vec
 void GameWindow::draw(World& world) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &ow, &oh);
-    if (!impl_->drawn) {
-        DriverStartupScope startup;
-        impl_->drawer->draw(world, nullptr, ow, oh);
-        impl_->drawn = true;
-    } else {
-        impl_->drawer->draw(world, nullptr, ow, oh);
-    }
+    impl_->drawer->draw(world, nullptr, ow, oh);
     SDL_RenderPresent(impl_->renderer);
 }
 

@@ -18,7 +18,6 @@ struct OffscreenCanvas::Impl {
     SDL_Texture* frame = nullptr;  // the canvas: a render target kept between draws
     std::unique_ptr<WorldRenderer> drawer;
     int width = 0, height = 0;
-    bool drawn = false;
 
     ~Impl() {
         drawer.reset();
@@ -67,14 +66,7 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
 }
 
 void OffscreenCanvas::draw(World& world) {
-    if (!impl_->drawn) {
-        // The first frame is where the driver compiles its shaders.
-        DriverStartupScope startup;
-        impl_->drawer->draw(world, impl_->frame, impl_->width, impl_->height);
-        impl_->drawn = true;
-    } else {
-        impl_->drawer->draw(world, impl_->frame, impl_->width, impl_->height);
-    }
+    impl_->drawer->draw(world, impl_->frame, impl_->width, impl_->height);
     // Reading a pixel makes the GPU finish the frame. Mesa's software GL otherwise keeps
     // every frame's work queued (flushing and presenting do not run it), and its memory
     // grows with every frame drawn.

@@ -9,6 +9,7 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/backdrop_edges.h"
+#include "engine/sdl/sdl_session.h"
 #include "engine/ui/image.h"
 
 namespace engine::sdl {
@@ -21,6 +22,10 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets,
       ui_(renderer, textures_, text_) {}
 
 void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi) {
+    // The first frame is where the driver compiles its shaders, whichever view draws it.
+    std::optional<DriverStartupScope> startup;
+    if (!drawnOnce_) startup.emplace();
+    drawnOnce_ = true;
     const Camera& camera = world.camera();
     textures_.setBank(&world.pictures());
     mapping_ = ScreenMapping::fit(outputW, outputH, camera.screenWidth(), camera.screenHeight());

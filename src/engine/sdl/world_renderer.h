@@ -58,6 +58,7 @@ private:
     std::vector<std::vector<Quad>> runQuads_, runMasks_;
     std::vector<size_t> tickets_;
     bool waiting_ = false;
+    bool drawnOnce_ = false;
     std::optional<std::string> preloaded_;  // the scene whose pictures were preloaded
 };
 
