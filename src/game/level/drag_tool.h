@@ -3,8 +3,9 @@
 // table (hand indicator, the collider it must touch, its size), a drag makes it follow
 // the finger, a release runs the release table and lets it slide home by a fixed step
 // per frame. A tray tool pressed before its turn (stopped, its pulse off) wags its
-// rotation instead of moving, so a child sees it is not yet its turn. Trigger contacts of the object go through the contact tables to the level
-// controller's stage handlers. Everything is decided by the object's name and tag.
+// rotation instead of moving, so a child sees it is not yet its turn. Trigger contacts of
+// the object go through the contact tables to the level controller's stage handlers.
+// Everything is decided by the object's name and tag.
 #pragma once
 
 #include "engine/core/behaviour.h"
