@@ -44,13 +44,6 @@ struct ScreenMapping {
     float viewHeight() const { return viewBottom - viewTop; }
     Vec2 toOutput(Vec2 logical) const { return {offsetX + logical.x * scale, offsetY + logical.y * scale}; }
     Vec2 toLogical(Vec2 output) const { return {(output.x - offsetX) / scale, (output.y - offsetY) / scale}; }
-    // The same mapping drawing into a texture whose top-left corner sits at (x, y) of the output.
-    ScreenMapping shifted(float x, float y) const {
-        ScreenMapping m = *this;
-        m.offsetX -= x;
-        m.offsetY -= y;
-        return m;
-    }
 };
 
 }  // namespace engine
