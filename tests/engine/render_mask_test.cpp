@@ -3,6 +3,8 @@
 // order, and follows masks that move or switch off from one frame to the next.
 #include "support/render_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,8 +94,9 @@ TEST_F(RenderMask, LayerFollowsMasksAndSpritesThatChangeBetweenFrames) {
     backdrop(kBlue);
     engine::Sprite& layer = rect("layer", {}, {11.25f, 20}, kRed, 1, MaskMode::VisibleInside);
     engine::Mask& m = circle("a", {-3, 0, 0}, 1.0f);
-    frame();
-    frame();  // unchanged: drawn from the kept layer
+    frame();  // new: drawn in place
+    frame();  // still: composed and kept
+    frame();  // still: drawn from the kept layer
     EXPECT_TRUE(near(at_({-3, 0, 0}), kRed));
     EXPECT_GT(canvas->layersReused(), 0u);
 
@@ -113,6 +116,40 @@ TEST_F(RenderMask, LayerFollowsMasksAndSpritesThatChangeBetweenFrames) {
     m.node().setActive(false);
     m.setEnabled(true);
     EXPECT_TRUE(near(drawnAt({3, 0, 0}), kBlue)) << "a mask on an inactive object";
+}
+
+// A layer is drawn in place in a frame where it changed, and from its composed copy once it
+// is still: both must look the same everywhere, soft rims and a half-transparent sprite
+// included, and leave the screen opaque.
+TEST_F(RenderMask, LayerDrawnInPlaceLooksAsItDoesComposed) {
+    START_CANVAS_OR_SKIP();
+    for (MaskMode mode : {MaskMode::VisibleInside, MaskMode::VisibleOutside}) {
+        SCOPED_TRACE(engine::maskModeName(mode));
+        for (engine::Node* n : world.roots()) world.destroy(*n);
+        world.runFrame(1.0f / 60);
+        backdrop(kBlue);
+        rect("layer", {0.3f, -0.2f, 0}, {7, 9}, {1, 0.5f, 0, 0.75f}, 1, mode).node().setLocalRotation({0, 0, 20});
+        circle("a", {-1, 0, 0}, 1.3f);
+        circle("b", {0.5f, 0.6f, 0}, 1.0f);  // overlaps a
+        const uint64_t inPlaceBefore = canvas->layersDrawnInPlace();
+        frame();
+        ASSERT_EQ(canvas->layersDrawnInPlace(), inPlaceBefore + 1);
+        const engine::sdl::PixelImage inPlace = image;
+        frame();
+        frame();
+        ASSERT_EQ(canvas->layersDrawnInPlace(), inPlaceBefore + 1) << "still: drawn from its composed copy";
+
+        int worst = 0, notOpaque = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                engine::sdl::Rgba a = inPlace.at(x, y), b = image.at(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                notOpaque += a.a != 255;
+            }
+        EXPECT_LE(worst, 2);
+        EXPECT_EQ(notOpaque, 0);
+        EXPECT_TRUE(near(at_({-1, 0, 0}), mode == MaskMode::VisibleInside ? engine::Colour{0.75f, 0.375f, 0.25f, 1} : kBlue));
+    }
 }
 
 // Overlapping sprites of one layer are cut once, as a whole: the top one's alpha blends

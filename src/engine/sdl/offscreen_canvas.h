@@ -42,9 +42,11 @@ public:
 
     int width() const;
     int height() const;
-    // Masked layers composed afresh and reused from their cache, since creation.
+    // Masked layers composed afresh, reused from their cache and drawn in place, since
+    // creation.
     uint64_t layersComposed() const;
     uint64_t layersReused() const;
+    uint64_t layersDrawnInPlace() const;
 
     struct Impl;
 

@@ -63,7 +63,7 @@ Quad shiftedBy(Quad q, int x, int y) {
 
 }  // namespace
 
-SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log), inPlace_(renderer) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -94,7 +94,7 @@ bool SpriteMaskPass::ensureTexture(SDL_Texture*& texture, int& capW, int& capH, 
     return true;
 }
 
-void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip) {
+void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip, SDL_Texture* disc) {
     if (warm_ || !cache_.empty()) return;
     warm_ = true;
     clip_ = screenClip;
@@ -116,6 +116,14 @@ void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip) {
     SDL_SetRenderTarget(renderer_, screen);
     SDL_SetTextureBlendMode(page.texture, premultiplied_);
     SDL_RenderCopy(renderer_, page.texture, &pixel, &pixel);
+    screenLendsAlpha_ = inPlace_.hasAlphaChannel();
+    if (screenLendsAlpha_ && disc) {
+        Quad dot;
+        dot.texture = disc;
+        dot.uv = {0, 0, 1, 1};
+        dot.dst = {0, 0, 1, 1};
+        for (MaskMode mode : {MaskMode::VisibleInside, MaskMode::VisibleOutside}) inPlace_.draw(mode, dot, {dot}, pixel);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -144,9 +152,16 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
     Cached& c = cache_[key];
     c.used = true;
     clip_ = screenClip;
-    p = {Show::Composed, c.signature != hash.h || !fits(c.place, bounds), &c, mode, &layer, &masks};
     c.rect = bounds;
-    c.signature = hash.h;
+    if (c.signature != hash.h) {
+        c.signature = hash.h;
+        c.composed = false;
+        if (screenLendsAlpha_ && layer.size() == 1) {
+            p = {Show::InPlace, false, &c, mode, &layer, &masks};
+            return ticket;
+        }
+    }
+    p = {Show::Composed, !c.composed || !fits(c.place, bounds), &c, mode, &layer, &masks};
     if (!p.stale) ++reused_;
     return ticket;
 }
@@ -298,6 +313,7 @@ void SpriteMaskPass::composeLayer(const Prepared& p) {
         log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
     }
     SDL_RenderCopy(renderer_, maskTexture_, &p.maskPlace, &region);
+    p.cached->composed = true;
     ++composed_;
 }
 
@@ -307,6 +323,11 @@ void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const S
     if (p.show == Show::Plain) {
         QuadBatch batch(renderer_);
         for (const Quad& q : layer) batch.add(q);
+        return;
+    }
+    if (p.show == Show::InPlace) {
+        inPlace_.draw(p.mode, layer.front(), *p.masks, p.cached->rect);
+        ++drawnInPlace_;
         return;
     }
     if (p.show != Show::Composed) return;

@@ -46,7 +46,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         runMasks_.resize(runs.size());
     }
     tickets_.assign(runs.size(), 0);
-    masks_.warmUp(target, shown);
+    masks_.warmUp(target, shown, textures_.disc().texture);
     for (size_t i = 0; i < runs.size(); ++i) prepareRun(runs[i], view, shown, i);
     masks_.composePrepared(target);
 
