@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/sdl/sprite_mask_pass.h"
 
 namespace {
 
@@ -19,7 +20,14 @@ using test::kGreen;
 using test::kRed;
 using test::near;
 
-class RenderMask : public test::RenderTest {};
+class RenderMask : public test::RenderTest {
+protected:
+    // A layer drawn in place while it changes is composed once it has been still for a
+    // while, and drawn from the kept copy in the frame after.
+    void untilKept() {
+        for (int i = 0; i <= engine::sdl::SpriteMaskPass::kStillFramesToCompose; ++i) frame();
+    }
+};
 
 // Two enabled circles (the union), one disabled circle, and one whose order range leaves the
 // layer out; a red layer over a blue backdrop.
@@ -95,8 +103,7 @@ TEST_F(RenderMask, LayerFollowsMasksAndSpritesThatChangeBetweenFrames) {
     engine::Sprite& layer = rect("layer", {}, {11.25f, 20}, kRed, 1, MaskMode::VisibleInside);
     engine::Mask& m = circle("a", {-3, 0, 0}, 1.0f);
     frame();  // new: drawn in place
-    frame();  // still: composed and kept
-    frame();  // still: drawn from the kept layer
+    untilKept();
     EXPECT_TRUE(near(at_({-3, 0, 0}), kRed));
     EXPECT_GT(canvas->layersReused(), 0u);
 
@@ -135,9 +142,9 @@ TEST_F(RenderMask, LayerDrawnInPlaceLooksAsItDoesComposed) {
         frame();
         ASSERT_EQ(canvas->layersDrawnInPlace(), inPlaceBefore + 1);
         const engine::sdl::PixelImage inPlace = image;
-        frame();
-        frame();
-        ASSERT_EQ(canvas->layersDrawnInPlace(), inPlaceBefore + 1) << "still: drawn from its composed copy";
+        const uint64_t reusedBefore = canvas->layersReused();
+        untilKept();
+        ASSERT_EQ(canvas->layersReused(), reusedBefore + 1) << "still: drawn from its composed copy";
 
         int worst = 0, notOpaque = 0;
         for (int y = 0; y < image.height; ++y)
@@ -180,6 +187,8 @@ TEST_F(RenderMask, ManyScreenSizedLayersEachShowWhereTheLayersAboveLeaveHoles) {
             if (k == 3) topHoles.push_back(&hole);
         }
     }
+    frame();
+    untilKept();  // all four composed, each in a page of its own
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         frame();

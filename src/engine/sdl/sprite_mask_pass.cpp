@@ -156,10 +156,13 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
     if (c.signature != hash.h) {
         c.signature = hash.h;
         c.composed = false;
-        if (screenLendsAlpha_ && layer.size() == 1) {
-            p = {Show::InPlace, false, &c, mode, &layer, &masks};
-            return ticket;
-        }
+        c.stillFrames = 0;
+    } else if (c.stillFrames < kStillFramesToCompose) {
+        ++c.stillFrames;
+    }
+    if (!c.composed && c.stillFrames < kStillFramesToCompose && screenLendsAlpha_ && layer.size() == 1) {
+        p = {Show::InPlace, false, &c, mode, &layer, &masks};
+        return ticket;
     }
     p = {Show::Composed, !c.composed || !fits(c.place, bounds), &c, mode, &layer, &masks};
     if (!p.stale) ++reused_;

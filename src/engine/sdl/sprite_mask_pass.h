@@ -3,9 +3,10 @@
 // its sprites, multiplied by the masks' union drawn into a shared texture (dst *= mask
 // alpha, or by 1 - alpha for "outside"); the result is laid on the screen with
 // premultiplied blending and kept, so still foam costs one copy per frame. A layer of one
-// sprite that changed since the last frame is drawn in place instead (in_place_mask.h),
-// when the screen has an alpha channel to lend: composing costs the software GL passes
-// of their own that the screen waits for. It is composed and kept once it is still.
+// sprite that changed lately is drawn in place instead (in_place_mask.h), when the screen
+// has an alpha channel to lend: composing costs the software GL passes of their own that
+// the screen waits for. It is composed and kept once it has been still for a while, so
+// foam rubbed point by point is not composed again at every point.
 //
 // A frame goes in three steps: prepare every masked layer, compose the stale ones, then
 // draw each in its place. The composed layers live in screen-sized atlas pages (one is
@@ -32,6 +33,9 @@ namespace engine::sdl {
 
 class SpriteMaskPass {
 public:
+    // How many frames a layer drawn in place stays unchanged before it is composed.
+    static constexpr int kStillFramesToCompose = 10;
+
     SpriteMaskPass(SDL_Renderer* renderer, Log& log);
     ~SpriteMaskPass();
     SpriteMaskPass(const SpriteMaskPass&) = delete;
@@ -68,6 +72,7 @@ private:
         size_t page = 0;
         uint64_t signature = 0;
         bool composed = false;  // its room holds the layer of this signature
+        int stillFrames = 0;    // since the signature last changed
         SDL_Rect rect{};   // where it goes on the screen
         bool used = false;
     };
