@@ -133,24 +133,33 @@ void Tweens::advance(float dt) {
     const uint64_t frame = world_.frame();
     // Callbacks may append tweens (and grow the vector): walk only those that were here.
     const size_t walked = tweens_.size();
+    // A node's tweens are mostly made together and sit side by side, so the node looked up
+    // for one serves the next, until a callback or a random draw may have changed the world.
+    NodeId lastId{};
+    Node* last = nullptr;
     for (size_t i = 0; i < walked; ++i) {
         Tween& t = tweens_[i];
         if (t.dead) continue;
-        Node* node = world_.resolve(t.node);
-        if (!node || node->destroyPending()) {
+        if (!(t.node == lastId)) {
+            lastId = t.node;
+            last = world_.resolve(t.node);
+            if (last && last->destroyPending()) last = nullptr;
+        }
+        if (!last) {
             kill(t);
             continue;
         }
         if (t.paused || t.bornFrame == frame) continue;
         t.elapsed += dt;
-        // Most steps fall inside a leg; the edges (start, cycle end, ending) are rare.
-        if (t.started && t.elapsed < double(t.cycle) - kEpsilon) {
+        // Most steps move a transform inside a leg; the edges (start, cycle end, ending)
+        // are rare, and the other kinds may call back or draw random numbers.
+        if (t.started && t.elapsed < double(t.cycle) - kEpsilon && t.kind <= Kind::Rotate) {
             float p = float(t.elapsed) * t.inverseDuration;
             p = p > 1.0f ? 2.0f - p : p;  // past 1: the way back of a ping-pong cycle
-            if (t.kind <= Kind::Rotate) writeTransform(t, *node, evaluate(t.ease, p));
-            else write(i, *node, p);
+            writeTransform(t, *last, evaluate(t.ease, p));
         } else {
-            stepEdge(i, *node);
+            stepEdge(i, *last);
+            lastId = {};
         }
     }
     advancing_ = false;

@@ -157,7 +157,8 @@ private:
     static Kind slotOf(Kind kind) { return kind == Kind::MoveWorld ? Kind::MoveLocal : kind; }
     static SlotKey slotKey(const Tween& t);
     static bool live(const Tween& t) { return !t.dead && !t.finished; }
-    // The rare moments of a step: the delay ends, a cycle ends, the tween ends.
+    // The rare moments of a step (the delay ends, a cycle ends, the tween ends), and
+    // every step of the kinds that are not a transform.
     void stepEdge(size_t index, Node& node);
     void capture(Tween& t, const Node& node) const;
     static void writeTransform(const Tween& t, Node& node, float eased);
