@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_proxies.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,10 @@ bool live(const Trigger& t) {
     const Node& n = t.node();
     return t.enabled() && !t.destroyPending() && n.activeInTree() && !n.destroyPending();
 }
+
+// Bit for bit, which is cheaper than comparing floats; a size that is not a number then
+// counts as unchanged, and it still has no shape.
+bool sameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 }  // namespace
 
@@ -57,8 +62,7 @@ void TriggerProxies::dropProxy(TriggerSlot& s) {
 }
 
 void TriggerProxies::refresh() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        TriggerSlot& s = slots_[i];
+    for (TriggerSlot& s : slots_) {  // nothing below adds or removes a trigger
         if (!s.trigger) continue;
         const Trigger& t = *s.trigger;
         if (!live(t)) {
@@ -68,7 +72,7 @@ void TriggerProxies::refresh() {
         }
         uint64_t stamp = t.node().transformStamp();
         Vec2 extent = t.extent();
-        bool changed = !s.fresh || stamp != s.stamp || !(extent == s.extent) || !(t.offset == s.offset);
+        bool changed = !s.fresh || stamp != s.stamp || !sameBits(extent, s.extent) || !sameBits(t.offset, s.offset);
         bool rehome = false;
         // A new parent changes the stamp, so ancestry is looked at again only then.
         if (changed || s.bodyVersion != bodyVersion_) {
@@ -83,6 +87,7 @@ void TriggerProxies::refresh() {
         s.stamp = stamp;
         s.extent = extent;
         s.offset = t.offset;
+        auto i = size_t(&s - slots_.data());
         TriggerShape& shape = shapes_[i];
         if (rehome) dropProxy(s);  // it moves to the other tree
         if (!t.worldShape(shape)) {
