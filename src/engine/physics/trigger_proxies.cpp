@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_proxies.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,7 @@ void TriggerProxies::dropProxy(TriggerSlot& s) {
     trees_[s.tree].DestroyProxy(s.proxy);
     s.proxy = b2_nullNode;
     if (s.tree == kStill) ++stillVersion_;
+    else std::erase(moving_, int32_t(&s - slots_.data()));
     s.nearbyVersion = 0;
 }
 
@@ -103,6 +105,7 @@ void TriggerProxies::placeProxy(TriggerSlot& s, size_t index, const b2AABB& box)
     if (s.proxy == b2_nullNode) {
         s.tree = s.bodySerial ? kMoving : kStill;
         s.proxy = trees_[s.tree].CreateProxy(box, slotData(index));
+        if (s.tree == kMoving) moving_.push_back(int32_t(index));
     } else {
         reinserted = trees_[s.tree].MoveProxy(s.proxy, box, box.GetCenter() - s.aabb.GetCenter());
     }
@@ -146,6 +149,9 @@ void TriggerProxies::validate() const {
         if (s.trigger->serial() != s.serial) fail(name + " changed serial");
         if (s.proxy == b2_nullNode) continue;
         if (s.tree != (s.bodySerial ? kMoving : kStill)) fail(name + " is in the wrong tree");
+        auto listed = std::count(moving_.begin(), moving_.end(), int32_t(i));
+        if (listed != (s.tree == kMoving ? 1 : 0))
+            fail(name + " is listed " + std::to_string(listed) + " times among the moving triggers");
         ++proxies[s.tree];
         if (trees_[s.tree].GetUserData(s.proxy) != slotData(i)) fail(name + "'s proxy belongs to another slot");
         if (!trees_[s.tree].GetFatAABB(s.proxy).Contains(s.aabb)) fail(name + "'s proxy does not contain its shape");
@@ -179,6 +185,7 @@ void TriggerProxies::validate() const {
     b2AABB everything;
     everything.lowerBound.Set(-1e30f, -1e30f);
     everything.upperBound.Set(1e30f, 1e30f);
+    if (moving_.size() != proxies[kMoving]) fail("the moving list holds a slot without a moving proxy");
     for (int tree : {kStill, kMoving}) {
         CountAll all{*this, tree};
         trees_[tree].Query(&all, everything);

@@ -75,6 +75,7 @@ private:
     std::vector<TriggerSlot> slots_;
     std::vector<TriggerShape> shapes_;  // beside `slots_`: touched only to rebuild or test
     std::vector<int32_t> free_;
+    std::vector<int32_t> moving_;  // the slots in the moving tree: few, among many still ones
     b2DynamicTree trees_[2];
     uint64_t bodyVersion_ = 1;
     uint64_t stillVersion_ = 1;  // changes whenever a fat box in the still tree changes
@@ -103,11 +104,10 @@ struct TriggerProxies::PairQuery {
 
 template <class Fn>
 void TriggerProxies::forEachOverlap(Fn&& fn) {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        TriggerSlot& s = slots_[i];
-        if (s.proxy == b2_nullNode || s.bodySerial == 0) continue;
+    for (int32_t i : moving_) {
+        TriggerSlot& s = slots_[size_t(i)];
         if (s.nearbyVersion != stillVersion_) findNearby(s);
-        PairQuery<Fn> query{*this, s, shapes_[i], fn};
+        PairQuery<Fn> query{*this, s, shapes_[size_t(i)], fn};
         for (int32_t index : s.nearby) query.test(size_t(index));
         trees_[kMoving].Query(&query, s.aabb);
     }
