@@ -127,6 +127,7 @@ private:
         uint64_t serial = 0;
         uint64_t bornFrame = 0;
         double elapsed = 0;  // seconds into the current cycle; negative while the delay runs
+        double cycleEnd = 0;  // from here on a step counts as reaching the end of the cycle
         float duration = 1, delay = 0;
         float cycle = 1;            // duration, or twice it for ping-pong
         float inverseDuration = 0;  // 0 for a zero duration
