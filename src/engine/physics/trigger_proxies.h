@@ -20,16 +20,17 @@ namespace engine {
 // What the broad phase knows of one trigger. `fresh` means the cached stamp, offset,
 // extent and shape describe the trigger as it is now; a trigger that is not active and
 // enabled has no proxy and is not fresh, so it is rebuilt when it comes back.
-struct TriggerSlot {
+// What the refresh reads of every trigger at every step comes first, in one cache line.
+struct alignas(64) TriggerSlot {
     Trigger* trigger = nullptr;  // null: a free slot
-    uint64_t serial = 0;
-    int32_t proxy = b2_nullNode;
-    int tree = 0;                // kStill or kMoving while it has a proxy
-    bool fresh = false;
     uint64_t stamp = 0;
     Vec2 offset{}, extent{};
-    uint64_t bodySerial = 0;     // 0: no body
     uint64_t bodyVersion = 0;
+    bool fresh = false;
+    int tree = 0;                // kStill or kMoving while it has a proxy
+    int32_t proxy = b2_nullNode;
+    uint64_t serial = 0;
+    uint64_t bodySerial = 0;     // 0: no body
     b2AABB aabb{};               // tight box of the current shape
     // With a body: the still triggers whose fat boxes overlap this one's fat box, as of
     // the still tree's version `nearbyVersion` (0: to be asked again).
