@@ -19,8 +19,8 @@ namespace engine {
 
 // What the broad phase knows of one trigger. `fresh` means the cached stamp, offset,
 // extent and shape describe the trigger as it is now; a trigger that is not active and
-// enabled has no proxy and is not fresh, so it is rebuilt when it comes back.
-// What the refresh reads of every trigger at every step comes first, in one cache line.
+// enabled has no proxy and is not fresh, so it is rebuilt when it comes back. What the
+// refresh reads of every trigger at every step comes first, in one cache line.
 struct alignas(64) TriggerSlot {
     Trigger* trigger = nullptr;  // null: a free slot
     uint64_t stamp = 0;
