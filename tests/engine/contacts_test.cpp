@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/trigger_shape.h"
 #include "support/probe.h"
 
 using engine::Body;
@@ -311,6 +313,37 @@ TEST_F(Contacts, BoxEdgesAreExact) {
     b.setPosition({0.996f, 0, 0});
     run();
     EXPECT_TRUE(w.contacts().touching(triggerOf(a), triggerOf(b)));
+}
+
+TEST(TriggerShapes, PairsWithACircleGetBox2DsAnswerEvenWithinAHairOfTouching) {
+    // Circles against circles and turned boxes, at seeded places along a ray: on both
+    // sides of where Box2D's own test flips, from far off to a rounding step away.
+    std::mt19937 random(11);
+    auto range = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (int pair = 0; pair < 400; ++pair) {
+        engine::TriggerShape other, ball;
+        Vec2 centre{range(-30, 30), range(-30, 30)};
+        bool isBox = pair % 2 == 0;
+        ASSERT_TRUE(isBox ? other.setBox(centre, range(0.05f, 2), range(0.05f, 2), range(-180, 180))
+                          : other.setCircle(centre, range(0.05f, 2)));
+        float radius = range(0.01f, 1.5f), angle = range(-3.14f, 3.14f);
+        Vec2 ray{std::cos(angle), std::sin(angle)};
+        auto placed = [&](float along) {
+            EXPECT_TRUE(ball.setCircle(centre + ray * along, radius));
+            return b2TestOverlap(&ball.shape(), 0, &other.shape(), 0, ball.xf, other.xf);
+        };
+        float in = 0, out = 10;  // Box2D says overlapping at `in`, apart at `out`
+        for (int k = 0; k < 60; ++k) {
+            float mid = (in + out) / 2;
+            (placed(mid) ? in : out) = mid;
+        }
+        for (float along : {in, out, in * 0.99999f, out * 1.00001f, in * 0.999f, out * 1.001f, in * 0.9f,
+                            out * 1.1f, range(0, 2 * out), range(0, 2 * out)}) {
+            bool box2d = placed(along);
+            EXPECT_EQ(ball.overlaps(other), box2d) << "pair " << pair << " at " << along;
+            EXPECT_EQ(other.overlaps(ball), box2d) << "pair " << pair << " at " << along;
+        }
+    }
 }
 
 TEST_F(Contacts, TriggersUnderAPoint) {

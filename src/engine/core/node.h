@@ -121,25 +121,28 @@ private:
     void markSubtreeDirty();
     void recompute() const;  // brings the parent up to date first
 
-    World* world_;
-    NodeId id_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // First and side by side, because tweens and the trigger refresh read them for many
+    // nodes at every step: the flags and change marks (one aligned block of 16 bytes),
+    // then the local transform.
     bool active_ = true;
     bool activeInTree_ = false;   // false until the node is live and its ancestors are active
     bool live_ = false;           // lifecycle callbacks run only on live nodes
     bool destroyPending_ = false;
     bool keepAcrossLoads_ = false;
+    mutable bool dirty_ = true;
+    mutable uint64_t stamp_ = 0;
+    Vec3 localPos_{}, localRot_{}, localScale_{1, 1, 1};
+
+    World* world_;
+    NodeId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-
-    Vec3 localPos_{}, localRot_{}, localScale_{1, 1, 1};
-    mutable bool dirty_ = true;
     mutable Affine2 world_m_{};
     mutable float worldZ_ = 0;
     mutable Vec3 worldRot_{}, worldScale_{1, 1, 1};
-    mutable uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

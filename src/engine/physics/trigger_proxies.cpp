@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_proxies.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,10 @@ bool live(const Trigger& t) {
     const Node& n = t.node();
     return t.enabled() && !t.destroyPending() && n.activeInTree() && !n.destroyPending();
 }
+
+// Bit for bit, which is cheaper than comparing floats; a size that is not a number then
+// counts as unchanged, and it still has no shape.
+bool sameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 }  // namespace
 
@@ -53,12 +59,12 @@ void TriggerProxies::dropProxy(TriggerSlot& s) {
     trees_[s.tree].DestroyProxy(s.proxy);
     s.proxy = b2_nullNode;
     if (s.tree == kStill) ++stillVersion_;
+    else std::erase(moving_, int32_t(&s - slots_.data()));
     s.nearbyVersion = 0;
 }
 
 void TriggerProxies::refresh() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        TriggerSlot& s = slots_[i];
+    for (TriggerSlot& s : slots_) {  // nothing below adds or removes a trigger
         if (!s.trigger) continue;
         const Trigger& t = *s.trigger;
         if (!live(t)) {
@@ -68,7 +74,7 @@ void TriggerProxies::refresh() {
         }
         uint64_t stamp = t.node().transformStamp();
         Vec2 extent = t.extent();
-        bool changed = !s.fresh || stamp != s.stamp || !(extent == s.extent) || !(t.offset == s.offset);
+        bool changed = !s.fresh || stamp != s.stamp || !sameBits(extent, s.extent) || !sameBits(t.offset, s.offset);
         bool rehome = false;
         // A new parent changes the stamp, so ancestry is looked at again only then.
         if (changed || s.bodyVersion != bodyVersion_) {
@@ -83,6 +89,7 @@ void TriggerProxies::refresh() {
         s.stamp = stamp;
         s.extent = extent;
         s.offset = t.offset;
+        auto i = size_t(&s - slots_.data());
         TriggerShape& shape = shapes_[i];
         if (rehome) dropProxy(s);  // it moves to the other tree
         if (!t.worldShape(shape)) {
@@ -98,6 +105,7 @@ void TriggerProxies::placeProxy(TriggerSlot& s, size_t index, const b2AABB& box)
     if (s.proxy == b2_nullNode) {
         s.tree = s.bodySerial ? kMoving : kStill;
         s.proxy = trees_[s.tree].CreateProxy(box, slotData(index));
+        if (s.tree == kMoving) moving_.push_back(int32_t(index));
     } else {
         reinserted = trees_[s.tree].MoveProxy(s.proxy, box, box.GetCenter() - s.aabb.GetCenter());
     }
@@ -141,6 +149,9 @@ void TriggerProxies::validate() const {
         if (s.trigger->serial() != s.serial) fail(name + " changed serial");
         if (s.proxy == b2_nullNode) continue;
         if (s.tree != (s.bodySerial ? kMoving : kStill)) fail(name + " is in the wrong tree");
+        auto listed = std::count(moving_.begin(), moving_.end(), int32_t(i));
+        if (listed != (s.tree == kMoving ? 1 : 0))
+            fail(name + " is listed " + std::to_string(listed) + " times among the moving triggers");
         ++proxies[s.tree];
         if (trees_[s.tree].GetUserData(s.proxy) != slotData(i)) fail(name + "'s proxy belongs to another slot");
         if (!trees_[s.tree].GetFatAABB(s.proxy).Contains(s.aabb)) fail(name + "'s proxy does not contain its shape");
@@ -174,6 +185,7 @@ void TriggerProxies::validate() const {
     b2AABB everything;
     everything.lowerBound.Set(-1e30f, -1e30f);
     everything.upperBound.Set(1e30f, 1e30f);
+    if (moving_.size() != proxies[kMoving]) fail("the moving list holds a slot without a moving proxy");
     for (int tree : {kStill, kMoving}) {
         CountAll all{*this, tree};
         trees_[tree].Query(&all, everything);

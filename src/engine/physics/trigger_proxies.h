@@ -19,17 +19,18 @@ namespace engine {
 
 // What the broad phase knows of one trigger. `fresh` means the cached stamp, offset,
 // extent and shape describe the trigger as it is now; a trigger that is not active and
-// enabled has no proxy and is not fresh, so it is rebuilt when it comes back.
-struct TriggerSlot {
+// enabled has no proxy and is not fresh, so it is rebuilt when it comes back. What the
+// refresh reads of every trigger at every step comes first, in one cache line.
+struct alignas(64) TriggerSlot {
     Trigger* trigger = nullptr;  // null: a free slot
-    uint64_t serial = 0;
-    int32_t proxy = b2_nullNode;
-    int tree = 0;                // kStill or kMoving while it has a proxy
-    bool fresh = false;
     uint64_t stamp = 0;
     Vec2 offset{}, extent{};
-    uint64_t bodySerial = 0;     // 0: no body
     uint64_t bodyVersion = 0;
+    bool fresh = false;
+    int tree = 0;                // kStill or kMoving while it has a proxy
+    int32_t proxy = b2_nullNode;
+    uint64_t serial = 0;
+    uint64_t bodySerial = 0;     // 0: no body
     b2AABB aabb{};               // tight box of the current shape
     // With a body: the still triggers whose fat boxes overlap this one's fat box, as of
     // the still tree's version `nearbyVersion` (0: to be asked again).
@@ -75,6 +76,7 @@ private:
     std::vector<TriggerSlot> slots_;
     std::vector<TriggerShape> shapes_;  // beside `slots_`: touched only to rebuild or test
     std::vector<int32_t> free_;
+    std::vector<int32_t> moving_;  // the slots in the moving tree: few, among many still ones
     b2DynamicTree trees_[2];
     uint64_t bodyVersion_ = 1;
     uint64_t stillVersion_ = 1;  // changes whenever a fat box in the still tree changes
@@ -103,11 +105,10 @@ struct TriggerProxies::PairQuery {
 
 template <class Fn>
 void TriggerProxies::forEachOverlap(Fn&& fn) {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        TriggerSlot& s = slots_[i];
-        if (s.proxy == b2_nullNode || s.bodySerial == 0) continue;
+    for (int32_t i : moving_) {
+        TriggerSlot& s = slots_[size_t(i)];
         if (s.nearbyVersion != stillVersion_) findNearby(s);
-        PairQuery<Fn> query{*this, s, shapes_[i], fn};
+        PairQuery<Fn> query{*this, s, shapes_[size_t(i)], fn};
         for (int32_t index : s.nearby) query.test(size_t(index));
         trees_[kMoving].Query(&query, s.aabb);
     }

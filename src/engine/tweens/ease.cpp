@@ -15,17 +15,7 @@ constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElastic = 2.0f * kPi / 3.0f;
 constexpr float kElasticInOut = 2.0f * kPi / 4.5f;
 
-float power(float t, int n) {
-    float r = t;
-    for (int i = 1; i < n; ++i) r *= t;
-    return r;
-}
-
-float inPower(float t, int n) { return power(t, n); }
-float outPower(float t, int n) { return 1.0f - power(1.0f - t, n); }
-float inOutPower(float t, int n) {
-    return t < 0.5f ? power(2.0f, n - 1) * power(t, n) : 1.0f - power(-2.0f * t + 2.0f, n) / 2.0f;
-}
+using ease_detail::power;
 
 float outBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -45,21 +35,12 @@ float outBounce(float t) {
     return std::min(r, 1.0f);  // rounding must not lift the last bounce above the target
 }
 
-float curve(Ease ease, float t) {
+}  // namespace
+
+namespace ease_detail {
+
+float otherCurve(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return inPower(t, 2);
-        case Ease::OutQuad: return outPower(t, 2);
-        case Ease::InOutQuad: return inOutPower(t, 2);
-        case Ease::InCubic: return inPower(t, 3);
-        case Ease::OutCubic: return outPower(t, 3);
-        case Ease::InOutCubic: return inOutPower(t, 3);
-        case Ease::InQuart: return inPower(t, 4);
-        case Ease::OutQuart: return outPower(t, 4);
-        case Ease::InOutQuart: return inOutPower(t, 4);
-        case Ease::InQuint: return inPower(t, 5);
-        case Ease::OutQuint: return outPower(t, 5);
-        case Ease::InOutQuint: return inOutPower(t, 5);
         case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
         case Ease::OutSine: return std::sin(t * kPi / 2.0f);
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
@@ -90,9 +71,14 @@ float curve(Ease ease, float t) {
             return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
                             : (std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f +
                                   1.0f;
+        default: break;  // linear and the power curves: evaluate's inline part
     }
     return t;
 }
+
+}  // namespace ease_detail
+
+namespace {
 
 constexpr const char* kNames[kEaseCount] = {
     "linear",
@@ -118,14 +104,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-float evaluate(Ease ease, float t) {
-    // The end points are pinned rather than computed: several curves (expo, elastic)
-    // only approach them, and a tween must land exactly on its target.
-    if (!(t > 0.0f)) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    return curve(ease, t);
-}
 
 std::optional<Ease> easeFromName(std::string_view name) {
     for (int i = 0; i < kEaseCount; ++i)

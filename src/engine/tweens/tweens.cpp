@@ -94,6 +94,7 @@ TweenId Tweens::add(Node& node, Kind kind, Vec3 from, Vec3 to, TweenOptions&& o,
     t.duration = o.duration;
     t.delay = o.delay;
     t.cycle = o.loop == LoopMode::PingPong ? 2 * o.duration : o.duration;
+    t.cycleEnd = double(t.cycle) - kEpsilon;
     t.inverseDuration = o.duration > 0 ? 1 / o.duration : 0;
     t.from = from;
     t.to = to;
@@ -131,26 +132,37 @@ void Tweens::advance(float dt) {
     if (!(dt >= 0)) dt = 0;
     advancing_ = true;
     const uint64_t frame = world_.frame();
+    const double step = dt;
     // Callbacks may append tweens (and grow the vector): walk only those that were here.
     const size_t walked = tweens_.size();
+    // A node's tweens are mostly made together and sit side by side, so the node looked up
+    // for one serves the next, until a callback or a random draw may have changed the world.
+    NodeId lastId{};
+    Node* last = nullptr;
     for (size_t i = 0; i < walked; ++i) {
         Tween& t = tweens_[i];
         if (t.dead) continue;
-        Node* node = world_.resolve(t.node);
-        if (!node || node->destroyPending()) {
+        if (!(t.node == lastId)) {
+            lastId = t.node;
+            last = world_.resolve(t.node);
+            if (last && last->destroyPending()) last = nullptr;
+        }
+        if (!last) {
             kill(t);
             continue;
         }
-        if (t.paused || t.bornFrame == frame) continue;
-        t.elapsed += dt;
-        // Most steps fall inside a leg; the edges (start, cycle end, ending) are rare.
-        if (t.started && t.elapsed < double(t.cycle) - kEpsilon) {
+        // A started tween has stepped before, so it was not made in this frame.
+        if (t.paused || (!t.started && t.bornFrame == frame)) continue;
+        t.elapsed += step;
+        // Most steps move a transform inside a leg; the edges (start, cycle end, ending)
+        // are rare, and the other kinds may call back or draw random numbers.
+        if (t.started && t.elapsed < t.cycleEnd && t.kind <= Kind::Rotate) {
             float p = float(t.elapsed) * t.inverseDuration;
             p = p > 1.0f ? 2.0f - p : p;  // past 1: the way back of a ping-pong cycle
-            if (t.kind <= Kind::Rotate) writeTransform(t, *node, evaluate(t.ease, p));
-            else write(i, *node, p);
+            writeTransform(t, *last, evaluate(t.ease, p));
         } else {
-            stepEdge(i, *node);
+            stepEdge(i, *last);
+            lastId = {};
         }
     }
     advancing_ = false;
@@ -165,7 +177,7 @@ void Tweens::stepEdge(size_t index, Node& node) {
         t.elapsed = std::max(t.elapsed, 0.0);  // time past the delay counts
         capture(t, node);
     }
-    if (t.elapsed >= double(t.cycle) - kEpsilon) {
+    if (t.elapsed >= t.cycleEnd) {
         if (t.loop == LoopMode::None) {
             finish(index, node);
             return;

@@ -127,6 +127,7 @@ private:
         uint64_t serial = 0;
         uint64_t bornFrame = 0;
         double elapsed = 0;  // seconds into the current cycle; negative while the delay runs
+        double cycleEnd = 0;  // from here on a step counts as reaching the end of the cycle
         float duration = 1, delay = 0;
         float cycle = 1;            // duration, or twice it for ping-pong
         float inverseDuration = 0;  // 0 for a zero duration
@@ -157,7 +158,8 @@ private:
     static Kind slotOf(Kind kind) { return kind == Kind::MoveWorld ? Kind::MoveLocal : kind; }
     static SlotKey slotKey(const Tween& t);
     static bool live(const Tween& t) { return !t.dead && !t.finished; }
-    // The rare moments of a step: the delay ends, a cycle ends, the tween ends.
+    // The rare moments of a step (the delay ends, a cycle ends, the tween ends), and
+    // every step of the kinds that are not a transform.
     void stepEdge(size_t index, Node& node);
     void capture(Tween& t, const Node& node) const;
     static void writeTransform(const Tween& t, Node& node, float eased);
