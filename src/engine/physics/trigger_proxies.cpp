@@ -1,7 +1,7 @@
 #include "engine/physics/trigger_proxies.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +24,9 @@ bool live(const Trigger& t) {
 }
 
 // Bit for bit, which is cheaper than comparing floats; a size that is not a number then
-// counts as unchanged, and it still has no shape.
-bool sameBits(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+// counts as unchanged, and it still has no shape. (memcmp: the web build's standard
+// library has no std::bit_cast.)
+bool sameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof(Vec2)) == 0; }
 
 }  // namespace
 
