@@ -3,8 +3,8 @@
 // Composing a layer in a texture costs Mesa's software GL a pass of its own for each
 // texture, which the screen then waits for (about half a millisecond each here, however
 // small the layer); this way costs a few small draws in the screen's own pass. So a layer
-// whose masks or sprite change this frame (a tool at work) is drawn in place, and a still
-// one is composed once and kept.
+// whose masks or sprite changed lately (a tool at work) is drawn in place, and one that
+// has been still for a while is composed once and kept.
 //
 // The target's colour ends as if the layer had been composed: in each pixel the layer
 // times the masks' union (or one minus it), laid over with premultiplied blending. Its
