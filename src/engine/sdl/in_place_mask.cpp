@@ -46,33 +46,27 @@ void InPlaceMask::writeMask(MaskMode mode, const std::vector<Quad>& masks, const
     // Inside: the union grows from nothing as each mask lays its alpha over. Outside: one
     // minus the union, which is what is left of full alpha after each mask's share is cut.
     setAlpha(region, inside ? 0 : 255);
-    // Masks are mostly one picture (the disc), so they go in one batch.
-    std::vector<std::pair<SDL_Texture*, SDL_BlendMode>> kept;
-    for (const Quad& m : masks) {
-        if (!m.texture || std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k.first == m.texture; }))
-            continue;
-        SDL_BlendMode old = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(m.texture, &old);
-        kept.push_back({m.texture, old});
-        SDL_SetTextureBlendMode(m.texture, inside ? addToUnion_ : cutFromUnion_);
-    }
-    {
-        QuadBatch batch(renderer_);
-        for (const Quad& m : masks) batch.add(m);
-    }
-    // The renderer took each draw's blend mode as it was queued.
-    for (const auto& [texture, old] : kept) SDL_SetTextureBlendMode(texture, old);
+    drawWith(masks.data(), masks.size(), inside ? addToUnion_ : cutFromUnion_);
 }
 
-void InPlaceMask::drawWith(const Quad& q, SDL_BlendMode blend) {
-    SDL_BlendMode old = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(q.texture, &old);
-    SDL_SetTextureBlendMode(q.texture, blend);
+void InPlaceMask::drawWith(const Quad* quads, size_t count, SDL_BlendMode blend) {
+    // Each picture takes the blend mode for these quads alone (masks are mostly one
+    // picture, the disc, so they go in one batch); the renderer takes each draw's blend
+    // mode as it is queued, so the pictures' own come back right after.
+    kept_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        SDL_Texture* t = quads[i].texture;
+        if (!t || std::any_of(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == t; })) continue;
+        SDL_BlendMode old = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(t, &old);
+        kept_.push_back({t, old});
+        SDL_SetTextureBlendMode(t, blend);
+    }
     {
         QuadBatch batch(renderer_);
-        batch.add(q);
+        for (size_t i = 0; i < count; ++i) batch.add(quads[i]);
     }
-    SDL_SetTextureBlendMode(q.texture, old);
+    for (const auto& [texture, old] : kept_) SDL_SetTextureBlendMode(texture, old);
 }
 
 void InPlaceMask::draw(MaskMode mode, const Quad& layer, const std::vector<Quad>& masks, const SDL_Rect& region) {
@@ -82,10 +76,10 @@ void InPlaceMask::draw(MaskMode mode, const Quad& layer, const std::vector<Quad>
     // dst * (1 - a*m) + L * m: the first term needs a*m in the alpha channel, the second m
     // alone, so the mask is written twice.
     writeMask(mode, masks, region);
-    drawWith(layer, timesLayerAlpha_);
-    drawWith(layer, clearBehind_);
+    drawWith(&layer, 1, timesLayerAlpha_);
+    drawWith(&layer, 1, clearBehind_);
     writeMask(mode, masks, region);
-    drawWith(layer, addLayer_);
+    drawWith(&layer, 1, addLayer_);
     setAlpha(region, 255);
 }
 

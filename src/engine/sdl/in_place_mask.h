@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -38,10 +39,12 @@ private:
     void setAlpha(const SDL_Rect& region, uint8_t alpha);
     // The masks' union (or its complement) into the target's alpha, colour untouched.
     void writeMask(MaskMode mode, const std::vector<Quad>& masks, const SDL_Rect& region);
-    void drawWith(const Quad& q, SDL_BlendMode blend);
+    // Draws the quads with `blend` in place of their pictures' own blend modes.
+    void drawWith(const Quad* quads, size_t count, SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
     SDL_BlendMode setAlpha_, addToUnion_, cutFromUnion_, timesLayerAlpha_, clearBehind_, addLayer_;
+    std::vector<std::pair<SDL_Texture*, SDL_BlendMode>> kept_;  // drawWith's pictures and their own modes
 };
 
 }  // namespace engine::sdl
