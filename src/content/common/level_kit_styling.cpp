@@ -47,8 +47,9 @@ constexpr engine::Vec3 kToolsAt{2.96f, -2.05f, 0};
 constexpr engine::Vec3 kCombAway{-17.36f, 3.05f, 0};
 constexpr engine::Vec3 kSprayAway{-17.71f, 2.65f, 0};
 
-// The grids rest on the right, beside her hair; hidden, 10 units further right.
-constexpr engine::Vec3 kGridAt{4.3f, 1.3f, 0};
+// The grids rest on the right, beside her hair and inside the screen's edge; hidden, 10
+// units further right.
+constexpr engine::Vec3 kGridAt{4.05f, 1.3f, 0};
 constexpr engine::Vec3 kGridAway{10, 0, 0};
 
 // Coverage points over every style's hair, in the girl's own units (her face's middle
@@ -165,7 +166,7 @@ void addAppliedHair(engine::World& w, game::level3& level, const LevelLayout& la
 
 ItemGrid gridLook(std::string name, std::vector<std::string> items) {
     return {.name = std::move(name), .at = kGridAt + kGridAway, .items = std::move(items), .columns = 1,
-            .size = {2.5f, 8.4f}, .cell = {2.2f, 2.3f}, .card = {2.0f, 2.2f}, .picture = {1.55f, 2.0f}};
+            .size = {3.0f, 8.4f}, .cell = {1.85f, 2.3f}, .card = {1.8f, 2.2f}, .picture = {1.5f, 1.95f}};
 }
 
 void addGrids(engine::World& w, game::level3& level) {
