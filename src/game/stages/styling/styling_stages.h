@@ -35,13 +35,16 @@ public:
     engine::NodeRef decGrid1;                  // the ornament grid
     int styleCount = 0;                        // state: the style whose colour grid came in last
     int combStyle = 0;                         // state: the style whose choice armed the comb
+    int sprayColour = 0;                       // state: the colour whose choice armed the spray
+    int hairColour = 0;                        // state: the colour of the hair in place, 0 her own
     engine::Ref<engine::Particles> sparkParticle;  // sparkle on a chosen style, curler, shine tool or ornament button
     engine::Ref<engine::Particles> clcikParticle;  // burst on a chosen colour or ornament
     engine::NodeRef dec1;                      // the ornament on the hair
     engine::Ref<engine::Sound> spraySound;
 
-    // Curlers: child 0 "curlerCollider", child 1 the curled hair (named by its number,
-    // not drawn), child 2 a particle effect.
+    // Curlers: child 0 "curlerCollider", child 1 the curled hair in her own colour (named
+    // by its number, not drawn; its children, named by colour number, the same curls in
+    // the dyes), child 2 a particle effect.
     std::vector<engine::NodeRef> curlers;
     bool isCurlerWorking = false;              // state: a curler press armed the points
     std::vector<engine::Vec3> hairCurlPos;     // upperStyle's local position for curler k
