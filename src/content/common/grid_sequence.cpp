@@ -2,6 +2,7 @@
 
 #include "content/common/item_grid.h"
 #include "content/common/ui_parts.h"
+#include "game/motion/scale_helper2.h"
 #include "game/stages/level3.h"
 
 namespace content {
@@ -24,6 +25,13 @@ engine::Node& addSequenceGrid(engine::World& w, game::level3& level, const Seque
     // Inside the viewport, below the two rows of items, so the panel's view lets it be pressed.
     engine::Button& tick = addButton(w, &panel, "tick", "icon_check", {2.9f, -2.35f, 0}, {1.2f, 1.2f});
     bindHandler<game::StylingStages>(tick, level, def.tick, def.onTick);
+    // Off until the grid's first application shows the way on.
+    auto& pulse = tick.node().add<game::ScaleHelper2>();
+    pulse.FinalScale = {1.15f, 1.15f, 1};
+    pulse.easeType = engine::Ease::InOutSine;
+    pulse.loopType = engine::LoopMode::PingPong;
+    pulse.time = 0.5f;
+    pulse.setEnabled(false);
     return panel;
 }
 

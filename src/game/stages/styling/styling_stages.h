@@ -118,6 +118,9 @@ private:
     bool holdTicks();
     void nextGrid(int lastGrid);
     void markChoice(engine::Node& sel);
+    // The tick of `grid` pulses (or stops, back at its size); quietTicks stops every one.
+    void pulseTick(engine::Node& grid, bool on);
+    void quietTicks();
     void applyBurstAt(engine::Vec3 at);
     // The pictures of a dress-up slot, by its name; none for a name outside the table.
     struct SlotPictures {
