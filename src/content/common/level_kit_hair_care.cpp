@@ -311,7 +311,7 @@ void addSteamer(engine::World& w, game::level3& level, const LevelLayout& layout
     game::HairLook& gloss = addHairLook(w, layout, "hairGloss", "hairShine",
                                         sheenOf(girlLooks()[size_t(chosenGirl(w))].hair), kHairShine);
     gloss.growWith = steam;
-    gloss.strength = 0.35f;
+    gloss.strength = 0.25f;
     gloss.growTime = 2.5f;
     gloss.keep = true;
     engine::Sound& hum = addSound(w, &hood.node(), "steamerSound", "dryer");
