@@ -40,7 +40,8 @@ std::optional<engine::Vec2> pressArea(engine::Node& n) {
     if ((!n.get<game::level3DragTool>() && !drag3) || proxy || contactCollider) return std::nullopt;
     engine::Vec3 s = n.lossyScale();
     engine::Vec2 area{};
-    if (auto* box = dynamic_cast<engine::BoxTrigger*>(trigger)) area = {std::fabs(box->size.x * s.x), std::fabs(box->size.y * s.y)};
+    if (auto* box = dynamic_cast<engine::BoxTrigger*>(trigger))
+        area = {std::fabs(box->size.x * s.x), std::fabs(box->size.y * s.y)};
     if (auto* circle = dynamic_cast<engine::CircleTrigger*>(trigger)) {
         float d = 2 * circle->radius * std::max(std::fabs(s.x), std::fabs(s.y));
         area = {d, d};
@@ -52,7 +53,9 @@ std::optional<engine::Vec2> pressArea(engine::Node& n) {
     return area;
 }
 
-TEST(PressAreas, EveryPressableObjectOfEveryLevelFitsAFingertip) {
+// Loads each level in turn, as it opens, and hands it to `check`.
+template <class Check>
+void forEveryLevel(Check check) {
     app::Options options;
     options.dataDir = testing::TempDir() + "salon_press_areas";
     app::Game game(options);
@@ -61,6 +64,12 @@ TEST(PressAreas, EveryPressableObjectOfEveryLevelFitsAFingertip) {
     for (const char* scene : {"level1", "level2", "level3", "level4", "level5"}) {
         ASSERT_TRUE(w.loadSceneNow(scene));
         w.runFrame(1.0f / 60);
+        check(w, scene);
+    }
+}
+
+TEST(PressAreas, EveryPressableObjectOfEveryLevelFitsAFingertip) {
+    forEveryLevel([](engine::World& w, const char* scene) {
         int pressables = 0;
         for (engine::Node* n : w.allNodes()) {
             std::optional<engine::Vec2> area = pressArea(*n);
@@ -70,20 +79,13 @@ TEST(PressAreas, EveryPressableObjectOfEveryLevelFitsAFingertip) {
                 << scene << ": " << n->path() << " is pressed in " << area->x << " × " << area->y << " units";
         }
         EXPECT_GT(pressables, 0) << scene;
-    }
+    });
 }
 
 // Every cell of every item grid shows whole across its grid: the scroll view's viewport
 // clips what lies outside it, and a card cut at its side reads as broken.
 TEST(PressAreas, NoGridCellIsClippedAtEitherSide) {
-    app::Options options;
-    options.dataDir = testing::TempDir() + "salon_press_areas";
-    app::Game game(options);
-    engine::World& w = game.world();
-    w.log().setEcho(false);
-    for (const char* scene : {"level1", "level2", "level3", "level4", "level5"}) {
-        ASSERT_TRUE(w.loadSceneNow(scene));
-        w.runFrame(1.0f / 60);
+    forEveryLevel([](engine::World& w, const char* scene) {
         for (engine::Node* n : w.allNodes()) {
             auto* grid = n->get<engine::ScrollView>();
             engine::Node* content = grid ? w.resolve(grid->content) : nullptr;
@@ -98,7 +100,7 @@ TEST(PressAreas, NoGridCellIsClippedAtEitherSide) {
                     << " in a viewport from " << left << " to " << right;
             }
         }
-    }
+    });
 }
 
 }  // namespace

@@ -104,10 +104,12 @@ void addCurler(engine::World& w, game::level3& level, engine::Node& holder, int 
     // The curled hair it gives, for the stage to read; never drawn here. Her own colour,
     // and under it the same curls in each dye, by the dye's number in the colour grids.
     std::string curl = "hair_curl" + std::to_string(k) + "_";
-    engine::Sprite& own = addSpriteNode(w, &curler, std::to_string(k), curl + girlNumber(girl), {0, 0, 0}, hairSize, order);
+    engine::Sprite& own =
+        addSpriteNode(w, &curler, std::to_string(k), curl + girlNumber(girl), {0, 0, 0}, hairSize, order);
     own.setEnabled(false);
     for (size_t d = 0; d < std::size(kDyes); ++d)
-        addSpriteNode(w, &own.node(), std::to_string(d + 1), curl + kDyes[d], {0, 0, 0}, hairSize, order).setEnabled(false);
+        addSpriteNode(w, &own.node(), std::to_string(d + 1), curl + kDyes[d], {0, 0, 0}, hairSize, order)
+            .setEnabled(false);
     addToolParticles(w, curler, "curlSparkle", "sparkle", {0, 0.6f, 0}).burst = 4;
     curler.get<engine::BoxTrigger>()->setEnabled(true);
     level.curlers.push_back(curler);
