@@ -14,11 +14,14 @@
 #include "engine/effects/particles.h"
 #include "game/level/level_core.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/spa/spa_plan.h"
 
 namespace game {
 
 class SpaStages : public virtual LevelCore {
 public:
+    SpaPlan spaPlan;  // filled in by the scene's builder
+
     // The tray, table, hand, foam layers, water drops, bubbles, styling table and hair,
     // and the comb's sound are the core's shared fields: the nail and styling stages
     // reach them too.
@@ -103,6 +106,7 @@ public:
     static const ToolRows<SpaStages>& toolRows();
 
 protected:
+    const SpaPlan& partPlan() const { return spaPlan; }
     void partFields(engine::FieldVisitor& v);
     void partRoutines(engine::RoutineTable& t);
     void partCheck(engine::SceneReport& report);

@@ -35,7 +35,7 @@ void StylingStages::curlerTouch(engine::Node& curentCurler) {
         isCurlerWorking = true;
         require<engine::Sprite>(*upperStyle).picture = require<engine::Sprite>(curl).picture;
         upperStyle->setLocalPosition(at);
-        if (profile().curlsShrinkHair) upperStyle->setLocalScale({kCurledScale, kCurledScale, kCurledScale});
+        if (stylingPlan.curlsShrinkHair) upperStyle->setLocalScale({kCurledScale, kCurledScale, kCurledScale});
         styling::armHair(*this);
         styling::startApplication(*this);
         styling::sparkle(*this, curentCurler, stage::parentOf(curentCurler));
