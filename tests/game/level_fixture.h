@@ -39,14 +39,21 @@ public:
     // Builds `scene` and makes it live; the first frame has not run yet.
     template <class Controller = game::level3>
     void open(const std::string& scene, Stage stage = {}) {
-        world.log().setEcho(false);
-        for (const char* clip : {"click", "rub", "complete", "voice", "water", "drops", "levelup"})
-            world.audio().registerClip(clip, 0.5f);
-        world.scenes().add(scene, [this, scene, stage](engine::World& w) {
+        registerClips();
+        world.scenes().add(scene, [scene, stage](engine::World& w) {
             game::level3& l = core<Controller>(w);
             planAs(scene, l);
             if (stage) stage(w, l);
         });
+        world.loadSceneNow(scene);
+    }
+
+    // Builds `scene` around a controller with a part list of its own, which the test
+    // declares; `stage` builds the rest and fills in the plans.
+    template <class Controller>
+    void openParts(const std::string& scene, std::function<void(engine::World&, Controller&)> stage) {
+        registerClips();
+        world.scenes().add(scene, [stage](engine::World& w) { stage(w, core<Controller>(w)); });
         world.loadSceneNow(scene);
     }
 
@@ -108,8 +115,14 @@ public:
     }
 
 private:
+    void registerClips() {
+        world.log().setEcho(false);
+        for (const char* clip : {"click", "rub", "complete", "voice", "water", "drops", "levelup"})
+            world.audio().registerClip(clip, 0.5f);
+    }
+
     template <class Controller>
-    game::level3& core(engine::World& w) {
+    static Controller& core(engine::World& w) {
         engine::Node& root = w.createNode("LevelController");
         auto& l = root.add<Controller>();
         auto sound = [&](const char* name, const char* clip) -> engine::Sound& {

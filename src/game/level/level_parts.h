@@ -48,6 +48,8 @@ public:
         LevelCore::onCreate();
         for (const std::string& key : rowsOfTwoFamilies())
             this->world().log().fault("level3 tool rows", key + " matches rows of two stage families");
+        for (const std::string& row : pressRowsWithoutWayBack())
+            this->world().log().fault("level3 tool rows", row);
     }
     void onUpdate() override {
         LevelCore::onUpdate();
@@ -68,6 +70,13 @@ public:
     }
     void checkToolRows(engine::Node& tool, engine::SceneReport& report) override {
         (checkRowColliders(static_cast<Parts&>(*this), Parts::toolRows(), tool, report), ...);
+    }
+
+    // The press rows of every family that leave a collider enabled after the release.
+    static std::vector<std::string> pressRowsWithoutWayBack() {
+        std::vector<std::string> out;
+        (append(out, game::pressRowsWithoutWayBack(Parts::toolRows())), ...);
+        return out;
     }
 
     // The names and tags that rows of two families match. Empty, or the order of the

@@ -18,7 +18,6 @@ std::vector<std::string> SpaPlan::stages() const {
 
 std::vector<std::string> SpaPlan::handsOn() const {
     std::vector<std::string> out;
-    if (!washing) return out;
     for (const std::string* next : {&firstWash, &afterFirstRinse, &afterSecondRinse, &afterFirstTowel,
                                     &afterSecondTowel, &afterDryer, &afterMassage})
         if (!next->empty()) out.push_back(*next);

@@ -45,8 +45,8 @@ public:
     engine::NodeRef oil;           // the oil bottle
     engine::NodeRef oilLayer;      // "oilLayer": the bottle's target, then pressed to massage the oil in
     engine::NodeRef oilDrops;      // children: oil drops, shown by pouring, shrunk and faded by the massage
-    engine::NodeRef damageHair;    // damaged hair the massage fades out ("level2")
-    engine::NodeRef steamer;       // "steamer": held over the head, fills the bar by frames ("level1")
+    engine::NodeRef damageHair;    // damaged hair the massage fades out (a plan that cuts the hair)
+    engine::NodeRef steamer;       // "steamer": held over the head, fills the bar by frames (a plan with the steamer)
     engine::Ref<engine::Sound> steamerSound;
     engine::Ref<engine::Particles> steamerParticle;
     bool isSteamerWorking = false;   // state: the steamer is held on the girl

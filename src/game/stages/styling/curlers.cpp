@@ -20,7 +20,8 @@ namespace game {
 
 namespace {
 
-// The scale "level2"'s curls give the applied hair; nothing sets it back.
+// The scale a curl gives the applied hair where the plan says curls shrink it; nothing
+// sets it back.
 constexpr float kCurledScale = 0.78f;
 
 }  // namespace
