@@ -13,10 +13,11 @@ void HairOutline::onUpdate() {
     auto* sprite = source ? source->get<engine::Sprite>() : nullptr;
     if (!mask || !sprite) return;
     mask->shape = engine::Mask::Shape::Picture;
-    mask->picture = sprite->picture;
+    if (mask->picture != sprite->picture) mask->picture = sprite->picture;
     mask->size = sprite->size;
-    node().setPosition(source->position());
-    node().setLocalScale(source->lossyScale());
+    // Written only when the hair moved, so a still outline stays still for the renderer.
+    if (node().position() != source->position()) node().setPosition(source->position());
+    if (node().localScale() != source->lossyScale()) node().setLocalScale(source->lossyScale());
 }
 
 void HairOutline::fields(engine::FieldVisitor& v) { v.optional("hair", hair); }
