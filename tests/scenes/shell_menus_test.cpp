@@ -165,7 +165,7 @@ TEST_F(Menus, TheChosenGirlIsMarkedStoredAndDressedInTheLevels) {
     play.seconds(1.2f);
     ASSERT_EQ(world.activeScene(), "level1");
     EXPECT_EQ(node("girl/hairG").get<engine::Sprite>()->picture, "girl3_hair");
-    EXPECT_EQ(node("girl/leftLeg1").get<engine::Sprite>()->picture, "girl3_legWithShoe");
+    EXPECT_EQ(node("girl/leftLeg1").get<engine::Sprite>()->picture, "girl3_leg");
 }
 
 TEST_F(Menus, TheSelectionScreensSparkleWhereTheFingerGoesDown) {
