@@ -123,14 +123,14 @@ def dresses():
         + f'  <path d="M84 40 Q84 18 104 18 L132 18 Q180 50 228 18 L256 18 Q276 18 276 40 L274 236 L86 236 Z" '
           f'fill="#FFFFFF"/>\n'
         + stripes + pleats + '  <rect x="86" y="222" width="188" height="24" rx="12" fill="#E0701F"/>\n')
-    # A coral dress with a big yellow bow at the waist and white hearts.
+    # A coral dress with a big white bow at the waist and white hearts.
     out.append(
         f'  <path d="{STRAPS}" fill="#F46A52"/>\n  <path d="{BODICE}" fill="#F46A52"/>\n'
         + skirt(190, 466, 14, 346, "#F46A52", 7)
         + "".join(heart(x, y, 13, "#FFFFFF") for x, y in [(110, 300), (190, 340), (270, 300), (100, 420),
                                                           (180, 430), (260, 420), (180, 110)])
-        + '  <path d="M180 196 L120 166 Q108 196 120 226 Z M180 196 L240 166 Q252 196 240 226 Z" fill="#FFD23F"/>\n'
-        + '  <circle cx="180" cy="196" r="16" fill="#F2B705"/>\n')
+        + '  <path d="M180 196 L120 166 Q108 196 120 226 Z M180 196 L240 166 Q252 196 240 226 Z" fill="#FFFFFF"/>\n'
+        + '  <circle cx="180" cy="196" r="16" fill="#FFD6CC"/>\n')
     for k, body in enumerate(out):
         piece(f"dress_{k}", DRESS, body)
 
