@@ -98,11 +98,11 @@ void pointAtFirstTab(engine::World& w, game::level3& level) {
     engine::Node* bar = level.gridBtns.get();
     if (!bar || bar->childCount() == 0) return;
     engine::Node& first = bar->child(0);
-    engine::Image& hand = addImage(w, &first, "tabHint", "hand_pointer", {0.45f, 0.95f, 0}, {1.4f, 1.4f});
+    engine::Image& hand = addImage(w, &first, "tabHint", "hand_pointer", {-0.1f, 0.85f, 0}, {1.4f, 1.4f});
     hand.node().add<engine::Animator>().clip = {.length = 0.7f, .loop = true,
-                                                 .keys = {{.time = 0, .position = engine::Vec3{0.45f, 0.95f, 0}},
-                                                          {.time = 0.35f, .position = engine::Vec3{0.45f, 1.25f, 0}},
-                                                          {.time = 0.7f, .position = engine::Vec3{0.45f, 0.95f, 0}}}};
+                                                 .keys = {{.time = 0, .position = engine::Vec3{-0.1f, 0.85f, 0}},
+                                                          {.time = 0.35f, .position = engine::Vec3{-0.1f, 1.15f, 0}},
+                                                          {.time = 0.7f, .position = engine::Vec3{-0.1f, 0.85f, 0}}}};
     engine::NodeRef hint = hand.node();
     for (size_t g = 0; g < bar->childCount(); ++g)
         if (auto* tab = bar->child(g).get<engine::Button>())
