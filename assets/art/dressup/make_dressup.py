@@ -23,7 +23,7 @@ GLASSES = (2.6, 1.0)    # her eyes on the middle line, 1.24 apart
 EARRINGS = (3.2, 0.9)   # her ear lobes 0.2 below the top edge, 2.72 apart
 SCARF = (2.4, 1.8)      # round her neck under her chin
 NECKLACE = (1.4, 1.0)   # round the base of her neck
-WATCH = (0.7, 0.8)      # round her wrist
+WATCH = (0.8, 0.9)      # round her wrist, a child's chunky watch
 EARRING = (1.0, 0.9)    # one earring, for the grid
 
 ICON_PX = 128
@@ -247,7 +247,8 @@ def glasses():
 # --- Earrings: lobes at (24, 20) and (296, 20); one earring is drawn at a lobe.
 def earrings():
     designs = [
-        lambda x: f'  <circle cx="{x}" cy="20" r="7" fill="#F2B705"/>\n' + ring(x, 48, 26, 7, "#F2B705"),
+        lambda x: f'  <circle cx="{x}" cy="20" r="7" fill="#F2B705"/>\n' + ring(x, 46, 24, 7, "#F2B705")
+                  + f'  <circle cx="{x}" cy="70" r="9" fill="#FF4F8B"/>\n',
         lambda x: f'  <circle cx="{x}" cy="20" r="7" fill="#FFD54F"/>\n' + heart(x, 50, 18, "#FF4F8B"),
         lambda x: f'  <circle cx="{x}" cy="20" r="7" fill="#FFD54F"/>\n'
                   f'  <rect x="{x - 2.5}" y="20" width="5" height="22" fill="#FFD54F"/>\n' + star(x, 56, 22, "#4FC3F7"),
@@ -299,19 +300,19 @@ def necklaces():
         piece(f"necklace_{k}", NECKLACE, body)
 
 
-# --- Round her wrist: the wrist at x 15..55, y 40.
+# --- Round her wrist: the wrist at x 20..60, y 45.
 def watches():
     out = []
     for strap, rim, face in (("#FF6F91", "#FFD54F", "#FFFFFF"), ("#3D8BFD", "#E0E0E0", "#FFFFFF"),
                              ("#66BB6A", "#FFD54F", "#FFF8E1")):
-        body = (f'  <rect x="10" y="26" width="50" height="28" rx="8" fill="{strap}"/>\n'
-                f'  <circle cx="35" cy="40" r="22" fill="{rim}"/>\n  <circle cx="35" cy="40" r="17" fill="{face}"/>\n'
-                f'  <path d="M35 40 L35 29 M35 40 L43 43" stroke="#5B4B8A" stroke-width="4" stroke-linecap="round"/>\n')
+        body = (f'  <rect x="10" y="29" width="60" height="32" rx="10" fill="{strap}"/>\n'
+                f'  <circle cx="40" cy="45" r="26" fill="{rim}"/>\n  <circle cx="40" cy="45" r="20" fill="{face}"/>\n'
+                f'  <path d="M40 45 L40 32 M40 45 L50 49" stroke="#5B4B8A" stroke-width="5" stroke-linecap="round"/>\n')
         out.append(body)
     # A bracelet of coloured beads.
     colours = ["#FF6F91", "#FFD23F", "#4FC3F7", "#81C784", "#B388FF", "#FF8C42"]
-    out.insert(2, f'  <rect x="10" y="32" width="50" height="16" rx="8" fill="#F8BBD0"/>\n'
-               + "".join(f'  <circle cx="{14 + 10.5 * i:.1f}" cy="40" r="8" fill="{colours[i]}"/>\n' for i in range(5)))
+    out.insert(2, f'  <rect x="10" y="36" width="60" height="18" rx="9" fill="#F8BBD0"/>\n'
+               + "".join(f'  <circle cx="{14 + 13 * i:.1f}" cy="45" r="10" fill="{colours[i]}"/>\n' for i in range(5)))
     for k, body in enumerate(out):
         piece(f"watch_{k}", WATCH, body)
 

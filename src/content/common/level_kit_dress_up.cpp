@@ -49,7 +49,7 @@ std::vector<Slot> slotsFor(const GirlLook& look) {
         {"mufler", {0, kNeck.y - 0.45f}, {2.4f, 1.8f}, 22, "scarf", 4},
         {"necklace", {0, kNeckBase.y - 0.2f}, {1.4f, 1.0f}, 21, "necklace", 4},
         {"shoes", {0, kSoleY + 0.7f}, {2.0f, 1.4f}, 13, "shoes", 5, "rightLeg2"},
-        {"watch", kWrist, {0.7f, 0.8f}, 16, "watch", 4},
+        {"watch", kWrist, {0.8f, 0.9f}, 16, "watch", 4},
     };
 }
 
