@@ -198,8 +198,8 @@ def dress(c):
 
 
 def upper_arm(c):
-    return svg(0.6, 2.2, f'''  <rect x="10" y="20" width="40" height="200" rx="20" fill="{c["skin"]}"/>
-  <ellipse cx="30" cy="42" rx="30" ry="42" fill="{c["dressLight"]}"/>''')
+    """Bare: her dress has no sleeves, so a dress put on over her leaves none of hers."""
+    return svg(0.6, 2.2, f'''  <rect x="10" y="20" width="40" height="200" rx="20" fill="{c["skin"]}"/>''')
 
 
 def lower_arm(c):
@@ -211,15 +211,14 @@ def leg(c):
     return svg(0.6, 3.4, f'''  <rect x="10" y="0" width="40" height="340" rx="20" fill="{c["skin"]}"/>''')
 
 
-def shoe(c):
-    return svg(0.9, 0.5, f'''  <path d="M88 44 Q88 6 60 6 L40 6 Q0 12 2 36 Q4 48 20 48 L80 48 Q88 48 88 44 Z" fill="{c["shoe"]}"/>
-  <rect x="44" y="4" width="10" height="30" rx="5" fill="{c["trim"]}"/>''')
-
-
-def leg_with_shoe(c):
-    return svg(0.9, 3.9, f'''  <rect x="20" y="0" width="40" height="350" rx="20" fill="{c["skin"]}"/>
-  <path d="M2 384 Q2 346 30 346 L50 346 Q90 352 88 376 Q86 388 70 388 L10 388 Q2 388 2 384 Z" fill="{c["shoe"]}"/>
-  <rect x="36" y="344" width="10" height="30" rx="5" fill="{c["trim"]}"/>''')
+def shoes(c):
+    """Her pair of shoes, seen from the front, one on each foot (feet 1.0 apart, soles
+    on the bottom edge); shoes put on over them hide the pair."""
+    def one(x):
+        return (f'<path d="M{x - 27} 34 Q{x - 27} 14 {x} 14 Q{x + 27} 14 {x + 27} 34 L{x + 30} 66 '
+                f'Q{x + 30} 78 {x + 16} 78 L{x - 16} 78 Q{x - 30} 78 {x - 30} 66 Z" fill="{c["shoe"]}"/>'
+                f'<rect x="{x - 28}" y="30" width="56" height="10" rx="5" fill="{c["trim"]}"/>')
+    return svg(2.0, 0.8, "  " + one(50) + one(150))
 
 
 def wing(c):
@@ -231,8 +230,8 @@ def wing(c):
 
 PARTS = {
     "face": face, "lens": lens, "eyesClosed": eyes_closed, "lips": lips, "hair": hair, "body": body,
-    "dress": dress, "upperArm": upper_arm, "lowerArm": lower_arm, "leg": leg, "shoe": shoe,
-    "legWithShoe": leg_with_shoe, "wing": wing, "hairShine": hair_shine, "hairWet": hair_wet,
+    "dress": dress, "upperArm": upper_arm, "lowerArm": lower_arm, "leg": leg, "shoes": shoes,
+    "wing": wing, "hairShine": hair_shine, "hairWet": hair_wet,
 }
 
 
