@@ -1,9 +1,11 @@
-// How often a child tapping at random gets through the parental gate. On the main menu
-// the child taps the rate button whenever the gate is closed (the worst case: straight
-// back to it) and, while it is open, taps anywhere on the screen at random, four taps a
-// second, for `hours` of game time. Counts the openings and the passes (the store page
-// the rate button opens) and reports passes per opening and per five hours of tapping.
-// Run with --benchmark_filter=gate_random_taps.
+// How often a child tapping at random gets through the parental gate: four taps a
+// second at random points of the main menu for `hours` of game time. While the gate is
+// open every tap lands anywhere on the screen. While it is closed, `back_at_once` taps
+// the rate button (the worst case: straight back to the gate), `anywhere` goes on
+// tapping anywhere, and a tap that leaves the menu (play, a solved gate) brings her back
+// to it. Counts the openings and the passes (the store page or the grown-ups' screen
+// opened) and reports passes per opening and per five hours of tapping. Run with
+// --benchmark_filter=gate_random_taps.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,6 +33,7 @@ void tapAt(engine::World& world, engine::Vec2 screen) {
 
 void GateRandomTaps(benchmark::State& state) {
     const double hours = double(state.range(0));
+    const bool backAtOnce = state.range(1) == 1;
     for (auto _ : state) {
         app::Options options;
         options.dataDir = "/tmp/salon-bench-data";
@@ -50,17 +53,20 @@ void GateRandomTaps(benchmark::State& state) {
         std::mt19937 fingers(7);
         std::uniform_real_distribution<float> x(0, camera.screenWidth()), y(0, camera.screenHeight());
 
-        long openings = 0;
+        long openings = 0, consents = 0;
         const double end = world.time() + hours * 3600;
         while (world.time() < end) {
-            if (gate->isOpen()) {
-                tapAt(world, {x(fingers), y(fingers)});
-                continue;
-            }
-            tapAt(world, camera.worldToScreen(rate->position()));
-            openings += gate->isOpen();
+            bool open = gate->isOpen();
+            if (open || !backAtOnce) tapAt(world, {x(fingers), y(fingers)});
+            else tapAt(world, camera.worldToScreen(rate->position()));
+            openings += !open && gate->isOpen();
+            if (world.activeScene() == "MainScene") continue;
+            consents += world.activeScene() == "ConsentScene";
+            world.loadSceneNow("MainScene");
+            world.runFrame(kFrame);
+            rate = world.find("RateButton");
         }
-        double passes = double(world.platform().openedUrls().size());
+        double passes = double(world.platform().openedUrls().size() + size_t(consents));
         state.counters["openings"] = double(openings);
         state.counters["passes"] = passes;
         state.counters["pass_per_opening"] = openings ? passes / double(openings) : 0;
@@ -68,6 +74,12 @@ void GateRandomTaps(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GateRandomTaps)->Name("gate_random_taps")->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GateRandomTaps)
+    ->Name("gate_random_taps")
+    ->ArgNames({"hours", "back_at_once"})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
