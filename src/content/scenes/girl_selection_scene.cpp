@@ -53,6 +53,7 @@ void buildGirlSelection(engine::World& w) {
     menu.Next = next.node();
 
     addSceneFrame(w);
+    markMenu(w);
 }
 
 }  // namespace content
