@@ -10,9 +10,10 @@
 namespace game {
 
 // From the first drawn frame on: a scene loaded during the lock shows it at once.
-void GateButton::onEnable() { showLock(gateLocked()); }
+void GateButton::onEnable() { follow(); }
+void GateButton::onUpdate() { follow(); }
 
-void GateButton::onUpdate() {
+void GateButton::follow() {
     if (gateLocked() != shown_) showLock(!shown_);
 }
 

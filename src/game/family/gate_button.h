@@ -20,6 +20,7 @@ public:
     void checkScene(engine::SceneReport& report) override;
 
 private:
+    void follow();
     bool gateLocked();
     void showLock(bool locked);
     bool shown_ = false;  // state: the lock is shown
