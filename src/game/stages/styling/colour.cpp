@@ -16,9 +16,9 @@ namespace game {
 
 namespace {
 
-// The spray's places, local to its holder; it parks where the comb does.
+// The spray's place in view, local to its holder; it leaves for styling::kSprayAway and
+// parks where the comb does.
 constexpr engine::Vec3 kSprayIn{-7.71f, 2.65f, 0};
-constexpr engine::Vec3 kSprayAway{-17.71f, 2.65f, 0};
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void StylingStages::brushRubbing2(engine::Node& collision) {
              styling::dropHair(*this);
              styling::handOver(*this, false);
              hairColour = sprayColour;
-             world().tweens().moveLocalTo(spray, kSprayAway, {.duration = 0.5f, .ease = engine::Ease::InCubic});
+             styling::sendBrushAway(*this, spray, styling::kSprayAway);
              stopChildParticles(*this, spray, 1);
              styling::lowerOpaque(*this);
          },
