@@ -8,8 +8,9 @@
 // holds out by time: the third wrong try, counted across openings until the gate is
 // solved, closes it and locks it for kLockSeconds of game time, across scene loads.
 // While locked it opens for nothing, and the buttons that open it show a lock
-// (GateButton). A child tapping at random then gets through less than once in five
-// hours instead of every few minutes.
+// (GateButton). A child tapping at random then gets through about once in five hours
+// when she taps her way straight back to the gate's button, about once in twenty when
+// her taps wander, instead of every few minutes (bench/gate_random_taps).
 //
 // Like the exit panel it lives for the whole run: the first gate survives scene loads,
 // later copies remove themselves; a scene load closes an open gate, since what it was
