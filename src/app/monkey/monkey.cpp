@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/autoplay/bot.h"
+#include "app/autoplay/playbook.h"
 #include "app/autoplay/scene_view.h"
 #include "app/monkey/event_trail.h"
 #include "engine/core/behaviour.h"
@@ -15,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
+#include "game/level/level_core.h"
 
 namespace app::monkey {
 
@@ -28,6 +31,27 @@ constexpr int kLongestWait = 30;  // frames in one waiting event
 // The banner strip is the ad network's, not the game's: with nothing else to tap, the
 // game is frozen to a child.
 constexpr const char* kBannerRoot = "AdBanner";
+
+// The ways out of a level and of the game, by their buttons' handlers: a child finds
+// them now and then, not once every few seconds.
+constexpr const char* kWaysOut[] = {"LevelHome.Open", "LevelHome.Yes", "ExitPanel.ExitApplication"};
+constexpr int kLeaveOdds = 60;  // one in this many picks of a way out is kept
+constexpr double kBotSeconds = 600;  // game time the bot may take to reach a stage
+
+bool wayOut(const autoplay::ButtonSight& b) {
+    for (const std::string& h : b.handlers)
+        for (const char* out : kWaysOut)
+            if (h.find(out) != std::string::npos) return true;
+    return false;
+}
+
+// Where a run starts: a scene as it loads, or a stage of it the bot played up to.
+struct RunStart {
+    std::string scene;
+    std::string stage;  // "" as the scene loads
+    bool reachable = true;
+    bool begun = false;
+};
 
 bool gameButtonShown(const SceneView& view) {
     return std::any_of(view.buttons.begin(), view.buttons.end(),
@@ -61,14 +85,60 @@ public:
         home_ = scene;
         release();
         if (!world_.loadSceneNow(scene)) return find("unknown scene \"" + scene + "\"");
+        arrived();
         quietSince_ = world_.time();
         note("load " + scene);
         return true;
     }
 
+    // Loads the start's scene and, for a stage, lets the bot play up to it. False when
+    // something was found on the way; `start.reachable` turns false when the bot could
+    // not get there (the run then goes on from where the bot stopped).
+    bool startAt(RunStart& run) {
+        if (!start(run.scene)) return false;
+        if (run.stage.empty()) return true;
+        bool reached = false;
+        autoplay::Playbook book = autoplay::playbookFor(run.scene);
+        book.goal = std::make_unique<Flagged>(reached, found(), run.stage);
+        // The bot's clock is the world's, which runs on over every run before this one.
+        autoplay::BotConfig bot{.fps = game_.options().fps, .timeLimit = world_.time() + kBotSeconds,
+                                .step = [this](float dt) { game_.runOneFrame(dt); }};
+        autoplay::Bot player(world_, std::move(book), bot, [](const std::string&) {});
+        player.watchFrames([&] {
+            if (!checkLog()) return;
+            noticeScene();
+            for (const std::string& step : takeSteps())
+                if (step == run.stage) reached = true;
+        });
+        player.run();
+        if (out_.found) return false;
+        release();
+        if (!reached) {
+            run.reachable = false;
+            out_.unreached.push_back(run.scene + " " + run.stage);
+        } else {
+            out_.coverage.handOver(run.stage);
+        }
+        quietSince_ = world_.time();
+        note("the bot hands over at " + run.stage);
+        return true;
+    }
+
+    // The stages of `scene` as its level lists them (none for a menu), and its opening,
+    // entered as the scene loads, so that no run needs the bot for it.
+    std::vector<std::string> stagesOf(const std::string& scene, std::string& opening) {
+        if (!world_.loadSceneNow(scene)) return {};
+        game::LevelCore* level = levelCore();
+        if (!level) return {};
+        opening = level->levelPlan.openingStage();
+        return level->stages();
+    }
+
     // One event and its frames; false once something was found.
     bool event() {
         SceneView view = autoplay::observe(world_);
+        if (view.levelUpShown && !levelUpSeen_) out_.coverage.levelUp();
+        levelUpSeen_ = view.levelUpShown;
         const double now = world_.time();
         if (gameButtonShown(view) || armedTool(world_, view)) quietSince_ = now;
         out_.longestQuietSeconds = std::max(out_.longestQuietSeconds, now - quietSince_);
@@ -96,16 +166,16 @@ public:
             }
         } else {
             int roll = random_.range(0, 100);
-            if (roll < 20 && !view.buttons.empty()) {
-                const auto& button = view.buttons[size_t(random_.range(0, int(view.buttons.size())))];
-                clickId_ = button.id;
-                note("click " + button.path);
+            const autoplay::ButtonSight* button = roll < 20 ? pickButton(view) : nullptr;
+            if (button) {
+                clickId_ = button->id;
+                note("click " + button->path);
             } else if (roll < 60) {
                 engine::Vec2 to = target(view);
                 queue(engine::PointerPhase::Down, to);
                 held_ = true;
                 note("press at " + at(to));
-            } else if (roll < 62) {
+            } else if (roll < 62 && random_.range(0, kLeaveOdds) == 0) {
                 world_.input().queueBackKey();
                 note("back key");
             } else {
@@ -127,6 +197,74 @@ private:
 
     float jitter(float size) { return random_.range(-size, size); }
 
+    // A shown button at random; a way out is kept only once in kLeaveOdds picks.
+    const autoplay::ButtonSight* pickButton(const SceneView& view) {
+        if (view.buttons.empty()) return nullptr;
+        const auto& b = view.buttons[size_t(random_.range(0, int(view.buttons.size())))];
+        if (wayOut(b) && random_.range(0, kLeaveOdds) != 0) return nullptr;
+        return &b;
+    }
+
+    // The level controller of the scene, or null in a menu; found again after a load.
+    game::LevelCore* levelCore() {
+        if (engine::Node* node = world_.resolve(levelNode_))
+            if (auto* level = node->get<game::LevelCore>()) return level;
+        levelNode_ = {};
+        for (engine::Behaviour* b : world_.behaviours())
+            if (auto* level = dynamic_cast<game::LevelCore*>(b)) {
+                levelNode_ = level->node().id();
+                return level;
+            }
+        return nullptr;
+    }
+
+    std::vector<std::string> takeSteps() {
+        if (!levelChecked_) return {};
+        game::LevelCore* level = levelCore();
+        if (!level) levelChecked_ = false;
+        return level ? level->takeStageSteps() : std::vector<std::string>{};
+    }
+
+    void arrived() {
+        scene_ = world_.activeScene();
+        levelNode_ = {};
+        levelChecked_ = levelCore() != nullptr;
+        levelUpSeen_ = false;
+        out_.coverage.arrive(scene_);
+    }
+
+    // The game's own navigation (a level's next button, a menu) loaded another scene.
+    void noticeScene() {
+        if (world_.activeScene() != scene_) arrived();
+    }
+
+    // False once a scene fault not allowed was logged.
+    bool checkLog() {
+        for (const std::string& line : world_.log().drain()) {
+            if (line.rfind(kFaultPrefix, 0) != 0) continue;
+            bool allowed = std::any_of(config_.allowedFaults.begin(), config_.allowedFaults.end(),
+                                       [&](const std::string& a) { return line.find(a) != std::string::npos; });
+            if (!allowed) return find(line);
+        }
+        return true;
+    }
+
+    const bool& found() const { return out_.found; }
+
+    // The bot's goal while it plays up to a stage: the stage entered, or a finding.
+    class Flagged : public autoplay::Goal {
+    public:
+        Flagged(const bool& reached, const bool& found, std::string stage)
+            : reached_(reached), found_(found), stage_(std::move(stage)) {}
+        bool reached(const SceneView&, const autoplay::BotMemory&) const override { return reached_ || found_; }
+        std::string describe() const override { return "\"" + stage_ + "\" has begun"; }
+
+    private:
+        const bool& reached_;
+        const bool& found_;
+        std::string stage_;
+    };
+
     // Anywhere on screen.
     engine::Vec2 anywhere() {
         engine::Camera& camera = world_.camera();
@@ -137,10 +275,8 @@ private:
     // Where a child's finger goes: often what invites a tap, sometimes anywhere.
     engine::Vec2 target(const SceneView& view) {
         int roll = random_.range(0, 100);
-        if (roll < 25 && !view.buttons.empty()) {
-            const auto& b = view.buttons[size_t(random_.range(0, int(view.buttons.size())))];
-            return {b.centre.x + jitter(0.3f), b.centre.y + jitter(0.3f)};
-        }
+        if (const autoplay::ButtonSight* b = roll < 25 ? pickButton(view) : nullptr)
+            return {b->centre.x + jitter(0.3f), b->centre.y + jitter(0.3f)};
         if (roll < 50 && !view.pulsing.empty()) {
             engine::Node* node = world_.resolve(view.pulsing[size_t(random_.range(0, int(view.pulsing.size())))]);
             engine::Vec2 centre;
@@ -183,12 +319,9 @@ private:
             out_.slowestFrameMs = ms;
             out_.slowestFrameAt = EventTrail::lines().back();
         }
-        for (const std::string& line : world_.log().drain()) {
-            if (line.rfind(kFaultPrefix, 0) != 0) continue;
-            bool allowed = std::any_of(config_.allowedFaults.begin(), config_.allowedFaults.end(),
-                                       [&](const std::string& a) { return line.find(a) != std::string::npos; });
-            if (!allowed) return find(line);
-        }
+        if (!checkLog()) return false;
+        noticeScene();
+        out_.coverage.steps(takeSteps());
         if (config_.maxFrameMs > 0 && ms > config_.maxFrameMs) {
             char what[96];
             std::snprintf(what, sizeof what, "slow frame: %.1f ms (the limit is %.1f ms)", ms, config_.maxFrameMs);
@@ -227,6 +360,10 @@ private:
     engine::NodeId clickId_{};
     double quietSince_ = 0;
     std::string home_;
+    std::string scene_;            // the scene the coverage was last told of
+    engine::NodeId levelNode_{};   // the level controller's node, while it lives
+    bool levelChecked_ = false;    // the scene has a level controller
+    bool levelUpSeen_ = false;
 };
 
 }  // namespace
@@ -235,13 +372,30 @@ MonkeyOutcome runMonkey(Game& game, const MonkeyConfig& config, const std::funct
     MonkeyOutcome out;
     EventTrail::reset();
     Monkey monkey(game, config, out);
-    const long long count = static_cast<long long>(config.scenes.size());
-    for (long long i = 0; i < count && !out.found; ++i) {
-        const std::string& scene = config.scenes[size_t(i)];
-        const long long share = config.events / count + (i < config.events % count ? 1 : 0);
-        EventTrail::setRun("seed " + std::to_string(config.seed) + ", scene " + scene);
-        if (progress) progress(scene);
-        if (!monkey.start(scene)) break;
+    std::vector<RunStart> starts;
+    for (const std::string& scene : config.scenes) {
+        starts.push_back({.scene = scene});
+        std::string opening;
+        std::vector<std::string> stages = monkey.stagesOf(scene, opening);
+        if (stages.empty()) continue;
+        out.coverage.addLevel(scene, stages);
+        for (const std::string& stage : stages)
+            if (stage != opening) starts.push_back({.scene = scene, .stage = stage});
+    }
+    if (starts.empty()) return out;
+    const long long count = static_cast<long long>(starts.size());
+    const long long perRun = std::max(1LL, std::min(config.runEvents, config.events / std::max(1LL, count)));
+    long long left = config.events;
+    for (size_t i = 0; left > 0 && !out.found; i = (i + 1) % starts.size()) {
+        RunStart& run = starts[i];
+        if (!run.reachable) continue;
+        const std::string name = run.stage.empty() ? run.scene : run.scene + " at " + run.stage;
+        EventTrail::setRun("seed " + std::to_string(config.seed) + ", " + name);
+        if (progress && !run.begun) progress(name);
+        run.begun = true;
+        if (!monkey.startAt(run)) break;
+        const long long share = std::min(perRun, left);
+        left -= share;
         for (long long k = 0; k < share; ++k)
             if (!monkey.event()) break;
     }

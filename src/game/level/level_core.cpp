@@ -41,7 +41,25 @@ void LevelCore::onUpdate() {
     });
 }
 
-void LevelCore::startStage(const std::string& name) { startRoutine(name); }
+void LevelCore::startStage(const std::string& name) {
+    stageStep(name);
+    startRoutine(name);
+}
+
+void LevelCore::stageStep(std::string_view name) {
+    // Enough for every hand-on of one frame; a run nobody watches keeps only the newest.
+    constexpr size_t kKept = 64;
+    if (name == lastStageStep_) return;
+    lastStageStep_ = name;
+    if (stageSteps_.size() >= kKept) stageSteps_.erase(stageSteps_.begin());
+    stageSteps_.emplace_back(name);
+}
+
+std::vector<std::string> LevelCore::takeStageSteps() {
+    std::vector<std::string> out;
+    out.swap(stageSteps_);
+    return out;
+}
 
 void LevelCore::IncreaseSize2(engine::Node& obj, engine::Node& parent) { enlargeChosen(obj, parent, tempSize2); }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -110,6 +111,15 @@ public:
     // this build (or a misspelt name) is one log line, and the chain stops there.
     void startStage(const std::string& name);
 
+    // Marks that the stage step `name` runs: startStage marks every routine it starts,
+    // and a stage that begins in a handler (a button, a tool's contact) marks itself.
+    // A step repeated in a row is kept once.
+    void stageStep(std::string_view name);
+    // The steps marked since the last call, oldest first (the newest few when nobody
+    // asked for long): each a stage of stages() or a hand-on past them (levelUpCall).
+    // A monkey or a bot measures how far a run got by them; play never reads them.
+    std::vector<std::string> takeStageSteps();
+
     // The tool component's way into the families' tool rows (LevelParts folds them).
     enum class Contact { Begin, Continue };
     virtual void pressTool(engine::Node& tool, const engine::Component& by) = 0;
@@ -127,6 +137,8 @@ protected:
 private:
     static inline LevelCore* live_ = nullptr;
     engine::Vec3 tempSize2{};  // state: the scale IncreaseSize2 gave the button enlarged last
+    std::vector<std::string> stageSteps_;  // marked since the last takeStageSteps
+    std::string lastStageStep_;
 };
 
 }  // namespace game
