@@ -37,6 +37,7 @@ constexpr const char* kBannerRoot = "AdBanner";
 constexpr const char* kWaysOut[] = {"LevelHome.Open", "LevelHome.Yes", "ExitPanel.ExitApplication"};
 constexpr int kLeaveOdds = 60;  // one in this many picks of a way out is kept
 constexpr double kBotSeconds = 600;  // game time the bot may take to reach a stage
+constexpr int kBotAttempts = 3;
 
 bool wayOut(const autoplay::ButtonSight& b) {
     for (const std::string& h : b.handlers)
@@ -91,15 +92,31 @@ public:
         return true;
     }
 
-    // Loads the start's scene and, for a stage, lets the bot play up to it. False when
-    // something was found on the way; `start.reachable` turns false when the bot could
-    // not get there (the run then goes on from where the bot stopped).
+    // Loads the start's scene and, for a stage, lets the bot play up to it, trying again
+    // from the scene's start when the bot gets stuck (the game's own randomness differs
+    // each time). False when something was found on the way; `run.reachable` turns
+    // false when the bot never got there (the run then goes on from where it stopped).
     bool startAt(RunStart& run) {
-        if (!start(run.scene)) return false;
-        if (run.stage.empty()) return true;
+        std::string why;
+        for (int attempt = 0; attempt < kBotAttempts; ++attempt) {
+            if (!start(run.scene)) return false;
+            if (run.stage.empty() || botTo(run.stage, why)) {
+                if (!run.stage.empty()) out_.coverage.handOver(run.stage);
+                return true;
+            }
+            if (out_.found) return false;
+        }
+        run.reachable = false;
+        out_.unreached.push_back(run.scene + " " + run.stage + " (" + why + ")");
+        return true;
+    }
+
+    // The bot plays the scene loaded until `stage` begins; false, with the bot's reason,
+    // when it does not (or something was found).
+    bool botTo(const std::string& stage, std::string& why) {
         bool reached = false;
-        autoplay::Playbook book = autoplay::playbookFor(run.scene);
-        book.goal = std::make_unique<Flagged>(reached, found(), run.stage);
+        autoplay::Playbook book = autoplay::playbookFor(world_.activeScene());
+        book.goal = std::make_unique<Flagged>(reached, found(), stage);
         // The bot's clock is the world's, which runs on over every run before this one.
         autoplay::BotConfig bot{.fps = game_.options().fps, .timeLimit = world_.time() + kBotSeconds,
                                 .step = [this](float dt) { game_.runOneFrame(dt); }};
@@ -108,20 +125,15 @@ public:
             if (!checkLog()) return;
             noticeScene();
             for (const std::string& step : takeSteps())
-                if (step == run.stage) reached = true;
+                if (step == stage) reached = true;
         });
-        player.run();
+        autoplay::BotOutcome played = player.run();
         if (out_.found) return false;
         release();
-        if (!reached) {
-            run.reachable = false;
-            out_.unreached.push_back(run.scene + " " + run.stage);
-        } else {
-            out_.coverage.handOver(run.stage);
-        }
         quietSince_ = world_.time();
-        note("the bot hands over at " + run.stage);
-        return true;
+        why = played.reason;
+        if (reached) note("the bot hands over at " + stage);
+        return reached;
     }
 
     // The stages of `scene` as its level lists them (none for a menu), and its opening,
