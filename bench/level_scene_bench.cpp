@@ -60,7 +60,7 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
             if (view) view->draw(world);
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         };
-        app::autoplay::Bot bot(world, app::autoplay::playbookFor(scene), config, [](const std::string&) {});
+        app::autoplay::Bot bot(world, app::autoplay::playbookFor(world), config, [](const std::string&) {});
         bot.run();
 
         double total = 0;

@@ -115,7 +115,7 @@ public:
     // when it does not (or something was found).
     bool botTo(const std::string& stage, std::string& why) {
         bool reached = false;
-        autoplay::Playbook book = autoplay::playbookFor(world_.activeScene());
+        autoplay::Playbook book = autoplay::playbookFor(world_);
         book.goal = std::make_unique<Flagged>(reached, found(), stage);
         // The bot's clock is the world's, which runs on over every run before this one.
         autoplay::BotConfig bot{.fps = game_.options().fps, .timeLimit = world_.time() + kBotSeconds,
@@ -221,13 +221,9 @@ private:
     game::LevelCore* levelCore() {
         if (engine::Node* node = world_.resolve(levelNode_))
             if (auto* level = node->get<game::LevelCore>()) return level;
-        levelNode_ = {};
-        for (engine::Behaviour* b : world_.behaviours())
-            if (auto* level = dynamic_cast<game::LevelCore*>(b)) {
-                levelNode_ = level->node().id();
-                return level;
-            }
-        return nullptr;
+        game::LevelCore* level = autoplay::findScript<game::LevelCore>(world_);
+        levelNode_ = level ? level->node().id() : engine::NodeId{};
+        return level;
     }
 
     std::vector<std::string> takeSteps() {
