@@ -392,13 +392,15 @@ MonkeyOutcome runMonkey(Game& game, const MonkeyConfig& config, const std::funct
     }
     if (starts.empty()) return out;
     const long long count = static_cast<long long>(starts.size());
-    const long long perRun = std::max(1LL, std::min(config.runEvents, config.events / std::max(1LL, count)));
+    // One start plays on without a reload; several take turns.
+    const long long perRun =
+        count == 1 ? config.events : std::max(1LL, std::min(config.runEvents, config.events / count));
     long long left = config.events;
     for (size_t i = 0; left > 0 && !out.found; i = (i + 1) % starts.size()) {
         RunStart& run = starts[i];
         if (!run.reachable) continue;
         const std::string name = run.stage.empty() ? run.scene : run.scene + " at " + run.stage;
-        EventTrail::setRun("seed " + std::to_string(config.seed) + ", " + name);
+        EventTrail::setRun("seed " + std::to_string(config.seed) + ", scene " + name);
         if (progress && !run.begun) progress(name);
         run.begun = true;
         if (!monkey.startAt(run)) break;

@@ -66,8 +66,10 @@ int runMonkey(Game& game) {
     std::printf("monkey: slowest frame %.2f ms, at %s\n", outcome.slowestFrameMs, outcome.slowestFrameAt.c_str());
     std::printf("monkey: longest stretch with nothing to tap: %.1f s of game time\n", outcome.longestQuietSeconds);
     std::printf("monkey: events digest %016llx\n", static_cast<unsigned long long>(outcome.digest));
-    std::printf("monkey: the stages entered and finished (starts: runs the bot handed over there)\n");
-    for (const std::string& line : outcome.coverage.table()) std::printf("  %s\n", line.c_str());
+    if (!outcome.coverage.levels().empty()) {
+        std::printf("monkey: the stages entered and finished (starts: runs the bot handed over there)\n");
+        for (const std::string& line : outcome.coverage.table()) std::printf("  %s\n", line.c_str());
+    }
     for (const std::string& where : outcome.unreached) std::printf("monkey: the bot could not reach %s\n", where.c_str());
     const std::vector<std::string> missed = outcome.coverage.neverEntered();
     for (const std::string& where : missed) std::printf("monkey: never entered %s\n", where.c_str());
