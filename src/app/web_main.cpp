@@ -18,6 +18,7 @@
 #include "app/asset_paths.h"
 #include "app/automation/object_json.h"
 #include "app/game.h"
+#include "content/sound_catalogue.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/platform.h"
 #include "engine/render/picture_bank.h"
@@ -113,9 +114,13 @@ EMSCRIPTEN_KEEPALIVE void salon_restart() {
     startGame();
 }
 
-// The page: every art package is in /assets now.
+// The page: every art package is in /assets now, and with the level art the music.
 EMSCRIPTEN_KEEPALIVE void salon_art_arrived() {
     if (window) window->setArtArriving(false);
+    if (!game) return;
+    engine::World& w = game->world();
+    content::registerSounds(w.audio(), app::assetPaths().sounds, w.log());
+    if (auto* backend = w.audio().backend()) backend->filesArrived();
 }
 
 // Read-only looks into the running game for the page's tests: the active scene, and one

@@ -389,7 +389,7 @@ TEST(FamilySwitches, WithEffectsOffOnlyTheMusicIsHeard) {
     engine::World& w = game->world();
     test::Player player(w);
     player.tap(w.find("Levels/1")->position());  // a chime and a sparkle
-    EXPECT_EQ(runs.played, std::vector<std::string>{"music"});
+    EXPECT_EQ(runs.played, std::vector<std::string>{"music_menu"});
     EXPECT_FALSE(w.find("CompletionSound")->get<engine::Sound>()->audible());
 
     player.tap(w.find("EffectsButton")->position());

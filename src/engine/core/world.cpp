@@ -400,6 +400,7 @@ void World::runFrame(float dt) {
     updateBehaviours();
     routines_->resumeDue(time_, frame_);
     tweens_->advance(dt);
+    audio_->update(time_);
     size_t count = ticking_.size();
     for (size_t i = 0; i < count; ++i)
         if (Ticking* t = ticking_[i]) {

@@ -8,7 +8,7 @@
 //   3. UI events, then pointer events on triggers;
 //   4. onStart for behaviours that have not started, then onUpdate;
 //   5. routines whose wait is over resume;
-//   6. tweens advance; animations sample;
+//   6. tweens advance; the music's gain follows the voices; animations sample;
 //   7. deferred destroys, then a pending scene load.
 // Before step 1 the ad SDK delivers its due answers and runs its main-thread queue.
 // Drawing is the caller's, after runFrame.
