@@ -2,9 +2,9 @@
 // (emscripten_set_main_loop); each frame pumps the canvas's events into the world, runs
 // Game::runOneFrame on the measured time and draws. Preferences live in browser storage,
 // the art, sounds and font in the packed asset files mounted at /assets: the level art
-// arrives after the game has started (salon_art_arrived), and until then a frame that
-// needs a picture not there yet shows the page's loading line over the background. A page cannot
-// close itself: when the game quits, the loop stops and the page shows its goodbye
+// and the music arrive after the game has started (salon_art_arrived; the music starts
+// then), and until then a frame that needs a picture not there yet shows the page's
+// loading line over the background. A page cannot close itself: when the game quits, the loop stops and the page shows its goodbye
 // screen, whose tap calls salon_restart for a fresh game from the main menu.
 #include <emscripten.h>
 
