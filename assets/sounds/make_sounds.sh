@@ -5,9 +5,11 @@
 # clip is set to its loudness (loudness.py, libebur128). The WAV files are committed, so
 # this only runs again when a sound is changed: `scripts/bootstrap.sh assets`.
 # Every clip is mono, 16-bit: effects and music at 22050 Hz, the voices at 32000 Hz.
-# Noise and dither are seeded (sox -R), so running it twice gives the same files.
+# Noise and dither are seeded, so running it twice gives the same files.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Every sox run with the same seed for its noise and dither.
+export SOX_OPTS=-R
 SOUNDFONT=/usr/share/sounds/sf2/FluidR3_GM.sf2
 for tool in sox python3 text2wave fluidsynth; do
   command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing (scripts/bootstrap.sh assets)" >&2; exit 1; }
@@ -25,11 +27,10 @@ MUSIC=-23
 VOICES=-14
 
 RATE=22050
-# -R: repeatable noise, so running this twice gives the same files.
-fx() { sox -R -n -r "$RATE" -c 1 -b 16 "$@"; }
+fx() { sox -n -r "$RATE" -c 1 -b 16 "$@"; }
 
 # A note: name, length, wave, output. Soft attack and release so notes never click.
-note() { sox -R -n -r "$RATE" -c 1 -b 16 "$4" synth "$2" "$3" "$1" fade 0.005 "$2" "$(awk "BEGIN { print $2 * 0.6 }")"; }
+note() { sox -n -r "$RATE" -c 1 -b 16 "$4" synth "$2" "$3" "$1" fade 0.005 "$2" "$(awk "BEGIN { print $2 * 0.6 }")"; }
 # Lays notes one after another with `gap` seconds between their starts, mixed into `out`.
 arpeggio() {
   local out=$1 gap=$2 length=$3 wave=$4; shift 4
@@ -91,18 +92,19 @@ loop_samples=(music_menu 1058400 music_level 846720)
 for ((i = 0; i < ${#loop_samples[@]}; i += 2)); do
   piece=${loop_samples[$i]}
   fluidsynth -ni -q -C0 -g 0.6 -r 44100 -O float -T wav -F "$tmp/$piece.render.wav" "$SOUNDFONT" "$tmp/$piece.mid"
-  sox -R "$tmp/$piece.render.wav" -r 22050 -c 1 -b 16 "$tmp/$piece.mono.wav" remix - rate -v
+  # -V1: fluidsynth's float WAV header is a short one, which sox warns of.
+  sox -V1 "$tmp/$piece.render.wav" -r 22050 -c 1 -b 16 "$tmp/$piece.mono.wav" remix - rate -v
   python3 wrap_loop.py "$tmp/$piece.mono.wav" "$raw/$piece.wav" "${loop_samples[$((i + 1))]}"
 done
 
-# Voices: friendly praise in a natural voice, trimmed to the sound, lifted two semitones
-# and a little brighter, at the voice's own 32000 Hz.
+# Voices: friendly praise in a natural voice (0.4 to 0.8 s), trimmed to the sound, lifted
+# two semitones and a little brighter (presence and treble), at the voice's own 32000 Hz.
 phrases=("Wow!" "Yay!" "So pretty!" "Great job!" "I love it!")
 for i in "${!phrases[@]}"; do
-  echo "${phrases[$i]}" | text2wave -eval '(voice_cmu_us_slt_arctic_hts)' \
-    -eval "(Parameter.set 'Duration_Stretch 0.9)" -o "$tmp/voice.wav"
-  sox -R "$tmp/voice.wav" -r 32000 -c 1 -b 16 "$raw/voice$((i + 1)).wav" \
-    silence 1 0.002 0.2% reverse silence 1 0.02 0.2% reverse pitch 200 treble 3 4000 reverse fade 0.03 reverse fade 0.003
+  echo "${phrases[$i]}" | text2wave -eval '(voice_cmu_us_slt_arctic_hts)' -o "$tmp/voice.wav"
+  sox "$tmp/voice.wav" -r 32000 -c 1 -b 16 "$raw/voice$((i + 1)).wav" \
+    silence 1 0.002 0.2% reverse silence 1 0.02 0.2% reverse \
+    pitch 200 equalizer 3000 1.2q 4 treble 5 5000 reverse fade 0.03 reverse fade 0.003
 done
 
 for clip in "$raw"/*.wav; do
