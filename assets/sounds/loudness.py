@@ -18,7 +18,7 @@ import wave
 
 MODE_I = (1 << 0) | (1 << 2)
 MODE_TRUE_PEAK = (1 << 0) | (1 << 4) | (1 << 5)
-PEAK_CEILING = -1.5  # under the game's -1 dBTP, with room for the Ogg encoder's overshoot
+PEAK_CEILING = -2.0  # under the game's -1 dBTP, with room for the Ogg encoder's overshoot
 SILENCE = 10 ** (-50 / 20)
 
 lib = ctypes.CDLL(ctypes.util.find_library('ebur128') or 'libebur128.so.1')
