@@ -23,4 +23,8 @@ inline constexpr const char* kLevelMusic = "music_level";  // the levels' loop
 // is active (the surviving panel's takes the clip of each later scene).
 engine::Node& addSceneFrame(engine::World& world, const char* music);
 
+// Marks the scene being built as a menu: with the families ad profile the banner shows
+// on menus only.
+void markMenu(engine::World& world);
+
 }  // namespace content
