@@ -2,7 +2,7 @@
 """Measures and sets the loudness of the game's clips with libebur128 (EBU R128).
 
     python3 loudness.py measure FILE...          prints loudness, true peak and leading silence
-    python3 loudness.py set TARGET IN OUT        writes IN at TARGET LUFS (true peak under -1.5 dBTP)
+    python3 loudness.py set TARGET IN OUT        writes IN at TARGET LUFS (true peak under -2 dBTP)
 
 A clip's loudness is its integrated loudness when it lasts 0.4 s or more; a shorter one
 cannot fill one gating block, so it is its loudest momentary loudness with the clip
