@@ -3,7 +3,7 @@
 
 Flat fills, rounded shapes, no outlines, the salon's palette. The face overlays share
 the canvases of the girls' own parts (girl_figure.cpp), so they line up with every girl:
-lips 0.8 x 0.4, eyes 2.0 x 0.6 around the eye line, cheeks 2.6 x 0.6, and a 4.6 x 6.0
+lips 0.8 x 0.4, eyes 2.0 x 0.6 around the eye line, cheeks 2.4 x 0.8 on her blush, and a 4.6 x 6.0
 head canvas centred on the face for stickers and bands. Run it from anywhere.
 """
 import os
@@ -76,9 +76,14 @@ for i, c in enumerate(BLUSH):
           f'  <rect x="6" y="6" width="100" height="100" rx="28" fill="#FFD6E8"/>\n'
           f'  <circle cx="56" cy="56" r="38" fill="{c}"/>\n'
           f'  <path d="M36 50 Q56 36 76 50" stroke="#FFFFFF" stroke-width="6" fill="none" stroke-linecap="round" opacity="0.5"/>\n')
-    write(f"mk_cheeks_{i}", 125, 29, 260, 60,
-          f'  <ellipse cx="36" cy="30" rx="32" ry="20" fill="{c}" opacity="0.6"/>\n'
-          f'  <ellipse cx="224" cy="30" rx="32" ry="20" fill="{c}" opacity="0.6"/>\n')
+    # One soft round patch per cheek, centred on the face's own blush and wider than it,
+    # so the two read as one.
+    write(f"mk_cheeks_{i}", 115, 38, 240, 80,
+          f'  <defs><radialGradient id="soft"><stop offset="0" stop-color="{c}" stop-opacity="0.8"/>'
+          f'<stop offset="0.55" stop-color="{c}" stop-opacity="0.6"/>'
+          f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient></defs>\n'
+          f'  <circle cx="38" cy="40" r="36" fill="url(#soft)"/>\n'
+          f'  <circle cx="202" cy="40" r="36" fill="url(#soft)"/>\n')
 
 for i, c in enumerate(LINER):
     write(f"mk_pencil_{i}", 40, 160, 40, 160,

@@ -31,8 +31,8 @@ namespace content {
 // scaled by `scale`, and returns her root node "girl" (girlManager and EyeClose on it).
 engine::Node& addGirl(engine::World& world, engine::Node* parent, engine::Vec3 position, float scale);
 
-// Hides her legs for a level whose tool tray covers her from the hem down, so nothing
-// of her carries on below the tray.
+// Hides her legs for a level whose tool tray (or make-up panel) covers her from the hem
+// down, so nothing of her carries on below it.
 void seatBehindTray(engine::Node& girl);
 
 // Her head as UI pictures (hair, face, eyes, lips) under `parent`, for the girl

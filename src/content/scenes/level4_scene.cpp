@@ -16,8 +16,7 @@ void buildLevel4(engine::World& w) {
         const char* slots[] = {"cap", "dress", "earRing", "glasses", "mufler", "necklace", "shoes", "watch"};
         BoardDef board{.tabs = {"cap", "dress", "earrings", "glasses", "muffler", "necklace", "shoes", "watch"},
                        .barAt = {0, -4.4f, 0},
-                       .panelAt = {0, -7.3f, 0},
-                       .tabPitch = 1.05f};
+                       .panelAt = {0, -7.3f, 0}};
         for (const char* slot : slots) board.panels.push_back({.content = slot, .items = dressUpPieces(slot)});
         addDecorationBoard(w, kit.level, board);
         addDressUp(w, kit);

@@ -71,6 +71,7 @@ void StylingStages::brushRubbing1(engine::Node& collision) {
          [&] {
              styling::dropHair(*this);
              styling::handOver(*this, true);
+             hairColour = 0;  // a combed style comes in her own colour
              world().tweens().moveLocalTo(comb, kCombAway, {.duration = 0.5f, .ease = engine::Ease::InCubic});
              styling::lowerOpaque(*this);
          },
