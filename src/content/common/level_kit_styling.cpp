@@ -205,7 +205,7 @@ void addGrids(engine::World& w, game::level3& level) {
 void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
-    next.node().setPosition({4.6f, 7.7f, 0});
+    next.node().setPosition({4.6f, 7.45f, 0});  // its top clear of the banner strip
     anchorTo(next.node(), engine::ScreenAnchor::Edge::Top);
     engine::Ref<game::level3> target(level);
     next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
