@@ -98,8 +98,9 @@ void addMarkers(engine::World& w, game::level3& level) {
 void addBoard(engine::World& w, game::level3& level) {
     level.defaulNail = "nail_base";
     level.nailTexture3 = kStickersA;
+    // Each tab shows what its panel holds: designs, creams, three sticker sets, glitters.
     BoardDef board{.tabs = {"nail_form", "nail_polish", "sticker_star", "sticker_daisy", "sticker_tulip",
-                            "nail_polish"},
+                            "polish_bottle_glitter"},
                    .barAt = {0, -3.7f, 0},
                    .panelAt = {0, -6.9f, 0}};
     for (int g = 0; g < 6; ++g) board.panels.push_back({.content = "items"});
