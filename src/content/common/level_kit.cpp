@@ -51,9 +51,9 @@ engine::Node& addHandIndicator(engine::World& w) {
 // Pressing "replay", "next" or "selection" leaves the level through the controller.
 engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& panel = w.createNode(kLevelUpName);
-    // The shade takes every press, so nothing behind the panel reacts any more.
-    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.2f, 0.08f, 0.3f, 0.5f};
+    // A clear blocker takes every press, so nothing behind the panel reacts any more,
+    // and the finished look stays bright to admire.
+    addShade(w, panel, {0, 0, 0, 0});
     addImage(w, &panel, "Card", "levelup_panel", {0, 0.6f, 0}, {9.2f, 10.4f});
     // On the ribbon: its middle is 1.84 below the card's top.
     addLabel(w, &panel, "Title", "Well done!", {0, 3.96f, 0}, {7.0f, 1.2f}, 0.9f, {1, 1, 1, 1});

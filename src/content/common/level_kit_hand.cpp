@@ -112,7 +112,7 @@ const std::vector<engine::Vec2>& washPoints() {
 }
 
 engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl) {
-    addSpriteNode(w, nullptr, "nailTable", "nail_table", {0, -3.0f, 0}, {12.0f, 8.0f}, kNailTable);
+    addSpriteNode(w, nullptr, "nailTable", "nail_table", {0, -3.0f, 0}, {12.0f, 8.0f}, kNailTable).furniture = true;
 
     engine::Node& holder = w.createNode("handHolder");
     holder.setLocalPosition(kHolderAt);

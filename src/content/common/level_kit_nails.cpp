@@ -35,7 +35,7 @@ const std::vector<std::string> kStickersC = {"sticker_tulip", "sticker_kitty", "
 engine::Node& addTray(engine::World& w, engine::Node& trays, const char* name) {
     engine::Node& tray = w.createNode(name, &trays);
     tray.setLocalPosition({kTrayWaits, 0, 0});
-    addSpriteNode(w, &tray, "shelf", "spa_shelf", {0, -0.35f, 0}, {3.0f, 2.7f}, level_order::kTray);
+    addSpriteNode(w, &tray, "shelf", "spa_shelf", {0, -0.35f, 0}, {3.0f, 2.7f}, level_order::kTray).furniture = true;
     return tray;
 }
 

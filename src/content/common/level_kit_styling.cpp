@@ -256,7 +256,8 @@ void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const
     int pageOrder = first.sortingOrder;
     for (int p = 1; p < kPageCount; ++p)
         addSpriteNode(w, &table, "page" + std::to_string(p), p == kOrnamentPage ? "style_page_one" : "style_page_two",
-                      {kPageAside, 0, 0}, first.size, pageOrder);
+                      {kPageAside, 0, 0}, first.size, pageOrder)
+            .furniture = true;
     int onPage = pageOrder + 2;
     for (int p = 0; p < kStyles / 2; ++p) {
         engine::Node& styles = addSlot(w, table.child(size_t(p)), "styles", {0, 0, 0});
