@@ -22,8 +22,8 @@ namespace {
 // The holder: its scale makes the overview big enough to see each nail's design, with
 // the five nails still on the table; its place puts the overview's palm at kOverviewPalm
 // (the spa's pose, a little smaller, lies higher up the table).
-constexpr float kHolderScale = 1.7f;
-constexpr engine::Vec3 kOverviewPalm{0.1f, -2.93f, 0};
+constexpr float kHolderScale = 1.6f;
+constexpr engine::Vec3 kOverviewPalm{0.1f, -3.5f, 0};
 constexpr engine::Vec3 kHolderAt{kOverviewPalm.x - kHolderScale * kOverviewAt.x,
                                  kOverviewPalm.y - kHolderScale * kOverviewAt.y, 0};
 
@@ -139,7 +139,7 @@ engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl)
     engine::Sprite& shade = addSpriteNode(w, nullptr, "closeUpShade", "shell_plain", {0, 0, 0}, {80, 80}, kNailTable);
     shade.colour = {0.2f, 0.1f, 0.3f, 0};
     shade.furniture = true;  // the whole window, beside the play column too
-    addSpriteNode(w, nullptr, "nailTable", "nail_table", {0, -3.0f, 0}, {12.0f, 8.0f}, kNailTable).furniture = true;
+    addSpriteNode(w, nullptr, "nailTable", "nail_table", {0, -2.6f, 0}, {12.0f, 8.8f}, kNailTable).furniture = true;
 
     engine::Node& holder = w.createNode("handHolder");
     holder.setLocalPosition(kHolderAt);
@@ -179,9 +179,10 @@ engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl)
         level.handRot.push_back(turn);
     }
 
-    // The ring round the nail worked on, and the focus that drives it and the shade.
-    engine::Sprite& glow = addSpriteNode(w, nullptr, "nailGlow", "nail_glow", {0, -30, 0}, kNailSize * 2.1f,
-                                         kStickerOrder + 1);
+    // The ring round the nail worked on, and the focus that drives it and the shade. It
+    // lies on the finger (built after the hand, in the hand's order) under the nail and
+    // everything laid on it, so it never hides a design's form or pieces.
+    engine::Sprite& glow = addSpriteNode(w, nullptr, "nailGlow", "nail_glow", {0, -30, 0}, kNailSize * 2.1f, kPalm);
     glow.colour.a = 0;
     auto& focus = w.createNode("closeUpFocus").add<game::CloseUpFocus>();
     focus.level = static_cast<game::NailStages&>(level);
