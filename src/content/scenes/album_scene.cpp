@@ -84,6 +84,7 @@ void buildAlbum(engine::World& w) {
 
     addViewer(w, screen);
     addSceneFrame(w);
+    markMenu(w);
 }
 
 }  // namespace content
