@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -607,6 +608,49 @@ TEST(Settings, NumbersOutOfRangeAreReportedByKeyAndTheRestIsKept) {
     EXPECT_TRUE(kept.settings.getBool("test.on"));
 }
 
+// A setting with a safe side (the ad profile's families) takes it whenever the file is
+// there but its word on the key cannot be trusted; a missing file or key keeps the
+// default. A key written twice is reported; the last one holds where there is no safe side.
+TEST(Settings, ASettingWithASafeSideTakesItWhenTheFileCannotBeTrusted) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // none: no file at all
+        std::string mode;
+        std::string text;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "open", "plain", {}},
+        {"not named", R"({"test.text": "fancy"})", "open", "fancy", {}},
+        {"named", R"({"test.mode": "guarded"})", "guarded", "plain", {}},
+        {"a trailing comma", R"({"test.mode": "open", "test.text": "fancy",})", "guarded", "plain",
+         {"not a JSON object; using the built-in defaults, and to be safe 'guarded' for 'test.mode'"}},
+        {"a number", R"({"test.mode": 0, "test.text": "fancy"})", "guarded", "fancy",
+         {"'test.mode' should be a string; using 'guarded' to be safe"}},
+        {"beyond a double", R"({"test.mode": 1e999})", "guarded", "plain", {"'test.mode' is a number too large"}},
+        {"twice alike", R"({"test.mode": "open", "test.mode": "open"})", "open", "plain",
+         {"'test.mode' is written 2 times; the last one holds"}},
+        {"twice unlike", R"({"test.mode": "guarded", "test.text": "fancy", "test.mode": "open"})", "guarded", "fancy",
+         {"'test.mode' is written 2 times with different values; using 'guarded' to be safe"}},
+        {"text twice unlike", R"({"test.text": "fancy", "test.text": "plainer"})", "open", "plainer",
+         {"'test.text' is written 2 times with different values; the last one holds"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFixture f;
+        f.settings.declare({{"test.mode", "open", "guarded"}});
+        if (c.file) {
+            ASSERT_TRUE(f.storage.write("settings.json", *c.file));
+        }
+        f.settings.load(f.storage);
+        EXPECT_EQ(f.settings.getString("test.mode"), c.mode);
+        EXPECT_EQ(f.settings.getString("test.text"), c.text);
+        auto w = warnings(f.log);
+        ASSERT_EQ(w.size(), c.warned.size()) << (w.empty() ? "" : w[0]);
+        for (size_t i = 0; i < w.size(); ++i) EXPECT_NE(w[i].find(c.warned[i]), std::string::npos) << w[i];
+    }
+}
+
 TEST(Settings, UnknownKeysAreNamedTwentyTimesThenCounted) {
     json file = json::object();
     for (int k = 0; k < 35; ++k) file["typo" + std::to_string(k)] = k;
@@ -638,11 +682,14 @@ TEST(Settings, AFileNamedOnTheCommandLine) {
     EXPECT_EQ(f.settings.getString("test.text"), "from file");
     EXPECT_TRUE(warnings(f.log).empty());
 
-    for (const std::string& bad : {tmp / "missing.json", tmp / "dir.json"}) {
+    // A file that is there but cannot be read is not trusted; a missing one keeps the defaults.
+    for (const auto& [bad, mode] : {std::pair{tmp / "missing.json", "open"}, std::pair{tmp / "dir.json", "guarded"}}) {
         SCOPED_TRACE(bad);
         SettingsFixture g;
+        g.settings.declare({{"test.mode", "open", "guarded"}});
         g.settings.loadFile(bad);
         EXPECT_EQ(g.settings.getString("test.text"), "plain");
+        EXPECT_EQ(g.settings.getString("test.mode"), mode);
         ASSERT_EQ(warnings(g.log).size(), 1u);
         EXPECT_NE(warnings(g.log)[0].find(bad), std::string::npos);
     }

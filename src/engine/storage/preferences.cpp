@@ -32,6 +32,10 @@ int Preferences::getInt(const std::string& key) const {
 
 bool Preferences::has(const std::string& key) const { return values_.count(key) != 0; }
 
+bool Preferences::unreadable(const std::string& key) const {
+    return allUnreadable_ || unreadableKeys_.count(key) != 0;
+}
+
 void Preferences::setInt(const std::string& key, int value) {
     auto it = values_.find(key);
     // Scripts may set the same value every frame; only a change costs a disk write.
@@ -42,10 +46,13 @@ void Preferences::setInt(const std::string& key, int value) {
 
 void Preferences::load() {
     values_.clear();
+    allUnreadable_ = false;
+    unreadableKeys_.clear();
     if (!storage_->exists(kFileName)) return;
     std::optional<std::string> bytes = storage_->read(kFileName);
     if (!bytes) {
         readOnly_ = true;
+        allUnreadable_ = true;
         warn("preferences " + location() + " cannot be read; the game runs on defaults and saves nothing, so the file stays as it is");
         return;
     }
@@ -53,6 +60,7 @@ void Preferences::load() {
     json doc = json::parse(*bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         corrupt_ = std::move(*bytes);
+        allUnreadable_ = true;
         warn("preferences " + location() + " is not a JSON object of integers; starting with no saved values (the file is kept as " +
              kCorruptName + ")");
         return;
@@ -64,10 +72,12 @@ void Preferences::load() {
         bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= INT_MAX
                     : v.is_number_integer() ? v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX
                                             : false;
-        if (fits)
+        if (fits) {
             values_[it.key()] = static_cast<int>(v.get<long long>());
-        else
+        } else {
             dropped += (dropped.empty() ? "" : ", ") + it.key();
+            unreadableKeys_.insert(it.key());
+        }
     }
     if (!dropped.empty()) {
         corrupt_ = std::move(*bytes);

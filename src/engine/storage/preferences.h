@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/log.h"
@@ -36,6 +37,9 @@ public:
     int getInt(const std::string& key) const;
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;
+    // True when the stored file may hold a value under `key` that this run could not
+    // read: the file is unreadable or broken, or its value there is not an integer.
+    bool unreadable(const std::string& key) const;
     std::map<std::string, int> all() const { return values_; }
 
     // Where the values are kept, for messages.
@@ -58,6 +62,9 @@ private:
     // The bytes of a file that did not parse whole, to be kept aside before the first
     // write replaces it.
     std::optional<std::string> corrupt_;
+    // What the load could not read: every key (the whole file), or the keys named.
+    bool allUnreadable_ = false;
+    std::set<std::string> unreadableKeys_;
 };
 
 }  // namespace engine

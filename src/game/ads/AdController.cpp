@@ -124,7 +124,7 @@ void AdController::onStart() {
     if (copy_) return;
     engine::ads::AdSdk& sdk = world().ads();
     sdk.setPauseOnBackground(true);
-    checkAdProfileSetting(world());
+    checkAdProfile(world());
     applyProfile(adProfile(world()));
     // The guard outlives the controller in the SDK; once the controller is gone it
     // refuses every click rather than letting one through unchecked.
