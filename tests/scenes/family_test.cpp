@@ -500,4 +500,39 @@ TEST_F(FamilyBreak, TheBreakAfterTheLevelUpPanelShowsOneAdPerTwoLevels) {
     }
 }
 
+// Ads loaded under the standard profile, then a switch on the grown-ups' screen: the next
+// banner and interstitial shown were both asked for child-directed and rated G.
+TEST_F(FamilyBreak, AProfileSwitchOnTheGrownUpsScreenDropsTheLoadedAdsAndAsksAgain) {
+    settings(R"({"ads.loadLatency": 0})");
+    open("MainScene");
+    auto& network = static_cast<engine::ads::SimulatedAdNetwork&>(world.ads());
+    ASSERT_TRUE(game::AdController::Instance()->interstitialAd) << "a standard interstitial is loaded";
+    ASSERT_FALSE(network.shown().empty()) << "and a standard banner shown";
+
+    open("ConsentScene");
+    size_t before = network.shown().size();
+    play.tap("Card/ProfileButton");
+    play.frames(3);
+    open("MainScene");
+    const std::string next = std::string(content::kLevelUpName) + "/" + content::kNextName;
+    for (int level = 0; level < game::AdController::kLevelsPerBreak; ++level) {
+        finish("level3");
+        play.tap(next);
+        play.frames(2);
+    }
+    ASSERT_NE(fullScreenAd(), nullptr) << "the break's interstitial";
+
+    bool banner = false, interstitial = false;
+    for (size_t i = before; i < network.shown().size(); ++i) {
+        const auto& shown = network.shown()[i];
+        bool* first = shown.format == engine::ads::AdFormat::Banner ? &banner : &interstitial;
+        if (*first) continue;
+        *first = true;
+        const auto& asked = network.requests().at(shown.request).configuration;
+        EXPECT_EQ(asked.childDirected, engine::ads::ChildDirectedTreatment::Yes) << int(shown.format);
+        EXPECT_EQ(asked.maxAdContentRating, "G") << int(shown.format);
+    }
+    EXPECT_TRUE(banner && interstitial);
+}
+
 }  // namespace

@@ -133,6 +133,7 @@ void AdController::onStart() {
     });
     sdk.initialize(onMainThread<>(sdk.mainThread(), alive_, [](AdController& self) {
         self.PrintStatus("Initialization complete.");
+        self.initialized_ = true;
         self.RequestBannerAd();
         self.RequestAndLoadInterstitialAd();
     }));
@@ -143,7 +144,7 @@ void AdController::onStart() {
 void AdController::onUpdate() {
     if (copy_) return;
     AdProfile now = adProfile(world());
-    if (now != profile_) applyProfile(now);
+    if (now != profile_) switchProfile(now);
     if (world().activeScene() != scene_) placeBanner();
 }
 
@@ -158,6 +159,25 @@ void AdController::applyProfile(AdProfile profile) {
          .maxAdContentRating = families ? "G" : ""});
     if (families) DestroyAppOpenAd();
     placeBanner();
+}
+
+// A switch on the grown-ups' screen: every ad loaded under the old profile goes (one on
+// the screen stays until closed), answers still on their way are dropped as they come,
+// and the banner and the interstitial are asked for again under the new one.
+void AdController::switchProfile(AdProfile profile) {
+    ++profileEpoch_;
+    DestroyBannerAd();
+    DestroyInterstitialAd();
+    DestroyAppOpenAd();
+    for (auto* ad : {&rewardedAd, &rewardedInterstitialAd}) {
+        if (*ad) (*ad)->destroy();
+        *ad = nullptr;
+    }
+    applyProfile(profile);
+    PrintStatus(std::string("Ad profile is now ") + adProfileName(profile) + "; loaded ads were dropped.");
+    if (!initialized_) return;
+    RequestBannerAd();
+    RequestAndLoadInterstitialAd();
 }
 
 // Standard: the banner stays at the top throughout. Families: on menus only, and never
@@ -319,7 +339,13 @@ void AdController::requestFullScreen(AdFormat format, const char* unitSetting, c
     const Texts* t = &texts;
     auto onLoaded = onMainThread<std::shared_ptr<FullScreenAd>, std::optional<AdError>>(
         sdk.mainThread(), alive_,
-        [t, field, format](AdController& self, std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+        [t, field, format, epoch = profileEpoch_](AdController& self, std::shared_ptr<FullScreenAd> ad,
+                                                  std::optional<AdError> error) {
+            if (epoch != self.profileEpoch_) {
+                if (ad) ad->destroy();
+                return self.PrintStatus(std::string("The answer to \"") + t->requesting +
+                                        "\" was asked for under the other ad profile; dropped.");
+            }
             if (error) return self.PrintStatus(t->loadError + error->message);
             if (!ad) return self.PrintStatus(t->loadEmpty);
             self.PrintStatus(t->loaded);
