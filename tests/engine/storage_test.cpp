@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "engine/storage/directory_storage.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/regular_file.h"
 #include "engine/storage/settings.h"
 
 using namespace engine;
@@ -100,6 +102,58 @@ TEST(DirectoryStorage, CreatesItsDirectoryOnFirstWriteAndLeavesOnlyTheFile) {
     EXPECT_EQ(storage.read("prefs.json"), std::string("second\0with a nul", 17));
     EXPECT_EQ(entries(tmp / "nested/data"), std::set<std::string>{"prefs.json"});
     EXPECT_EQ(storage.describe("prefs.json"), tmp / "nested/data/prefs.json");
+    // The player's own: folders it creates are closed to other users, whatever the umask.
+    for (const std::string& folder : {tmp / "nested", tmp / "nested/data"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+}
+
+// Someone who can write to the folder plants symlinks where a write would go: at the
+// target and at the temporary name a write once used. Neither is written through.
+TEST(DirectoryStorage, AWriteNeverFollowsAPlantedSymlink) {
+    TempDir tmp;
+    fs::create_directories(tmp / "data");
+    writeFile(tmp / "victim", "untouched");
+    for (const char* planted : {"shot.png", "shot.png.tmp", ".shot.png.tmp"})
+        fs::create_symlink(tmp / "victim", fs::path(tmp / "data") / planted);
+    ASSERT_TRUE(writeFileAtomically(tmp / "data/shot.png", "picture"));
+    DirectoryStorage storage(tmp / "data");
+    fs::create_symlink(tmp / "victim", tmp / "data/prefs.json");
+    ASSERT_TRUE(storage.write("prefs.json", "values"));
+
+    EXPECT_EQ(readFile(tmp / "victim"), "untouched");
+    EXPECT_FALSE(fs::is_symlink(tmp / "data/shot.png"));
+    EXPECT_EQ(readFile(tmp / "data/shot.png"), "picture");
+    EXPECT_EQ(storage.read("prefs.json"), "values");
+}
+
+// What the album needs of a storage beside reads and writes: the names it holds (never a
+// write's temporary), a rename, and a read that stops early on a huge blob.
+TEST(Storage, ListsRenamesAndReadsAtMostWhatIsAsked) {
+    TempDir tmp;
+    MemoryStorage memory;
+    DirectoryStorage directory(tmp / "data");
+    for (Storage* storage : std::initializer_list<Storage*>{&memory, &directory}) {
+        SCOPED_TRACE(storage->describe(""));
+        ASSERT_TRUE(storage->write("a.png", "0123456789"));
+        ASSERT_TRUE(storage->write("b.json", "{}"));
+        if (storage == &directory) writeFile(tmp / "data/.a.png.Ab12Cd", "cut short");
+        std::vector<std::string> names = storage->list();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"a.png", "b.json"}));
+
+        EXPECT_EQ(storage->readAtMost("a.png", 4), "01234") << "one byte past the limit says there is more";
+        EXPECT_EQ(storage->readAtMost("a.png", 10), "0123456789");
+        EXPECT_EQ(storage->readAtMost("missing", 10), std::nullopt);
+
+        ASSERT_TRUE(storage->rename("b.json", "b.json.corrupt-1"));
+        EXPECT_FALSE(storage->exists("b.json"));
+        EXPECT_EQ(storage->read("b.json.corrupt-1"), "{}");
+        EXPECT_FALSE(storage->rename("missing", "c"));
+        EXPECT_FALSE(storage->rename("a.png", "../a.png"));
+    }
 }
 
 TEST(DirectoryStorage, AWriteThatCannotHappenReportsFalseAndKeepsTheOldFile) {

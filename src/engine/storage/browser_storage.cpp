@@ -21,6 +21,12 @@ bool BrowserStorage::remove(const std::string& name) {
     return true;
 }
 
+bool BrowserStorage::rename(const std::string& from, const std::string& to) {
+    if (!folder_.rename(from, to)) return false;
+    if (persist_) persist_();
+    return true;
+}
+
 std::string BrowserStorage::describe(const std::string& name) const {
     return "browser storage " + folder_.describe(name);
 }

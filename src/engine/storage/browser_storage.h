@@ -20,6 +20,11 @@ public:
     bool exists(const std::string& name) override;
     bool write(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    std::vector<std::string> list() override { return folder_.list(); }
+    std::optional<std::string> readAtMost(const std::string& name, size_t limit) override {
+        return folder_.readAtMost(name, limit);
+    }
     int clearInterruptedWrites() override { return folder_.clearInterruptedWrites(); }
     std::string describe(const std::string& name) const override;
 
