@@ -58,7 +58,7 @@ TEST(Protocol, CommandsAnswerAsDocumented) {
         {{{"cmd", "find"}, {"component", "FieldKinds"}}, {{"paths", {"Stage/Counter"}}}},
         {{{"cmd", "find"}, {"name", "dot"}, {"component", "Sprite"}}, {{"paths", json::array()}}},
         {{{"cmd", "find"}}, {{"paths", {"Stage", "Stage/Counter", "Stage/Row", "Stage/Row/dot", "Stage/Row/#1",
-                                        "Stage/Row/#2", "Stage/Go", "Keeper"}}}},
+                                        "Stage/Row/#2", "Stage/Go", "Stage/Other", "Keeper"}}}},
         {{{"cmd", "get"}, {"path", "Stage/Row/#2"}},
          {{"object", {{"name", "dot"}, {"path", "Stage/Row/#2"}, {"tag", "Untagged"}, {"active", true},
                       {"activeInTree", true}, {"localPos", {2, -1, 0}}, {"worldPos", {2, -1, 0}},
@@ -123,7 +123,7 @@ TEST(Protocol, ErrorsNameWhatWasWrongAndTheSessionGoesOn) {
         {R"({"cmd":"step","frames":1,"seconds":1})", "not both"},
         {R"({"cmd":"step","frame":1})", "step: unknown argument \"frame\""},
         {R"({"cmd":"find","nmae":"dot"})", "find: unknown argument \"nmae\""},
-        {R"({"cmd":"get","path":"Stage/Rwo/dot"})", "\"Stage\" has no child \"Rwo\" (its children: Counter, Row, Go)"},
+        {R"({"cmd":"get","path":"Stage/Rwo/dot"})", "\"Stage\" has no child \"Rwo\" (its children: Counter, Row, Go, Other)"},
         {R"({"cmd":"get","path":"Stage/Row/#3"})", "\"Stage/Row\" has no child \"#3\""},
         {R"({"cmd":"get","path":"Nowhere"})", "there is no root object \"Nowhere\""},
         {R"({"cmd":"get","path":"Stage//Row"})", "empty segment"},
@@ -199,6 +199,15 @@ TEST(Protocol, AClickWaitsForTheHeldPressToEnd) {
     EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Go"})")["ok"], true);
     session.send(R"({"cmd":"step","frames":2})");
     EXPECT_TRUE(matches(counters(), {{"presses", 1}, {"releases", 1}, {"clicks", 1}}));
+
+    // A press on Go, its release, then a click on Other, all before the next frame: the
+    // release clicks Go with Go selected, and only then does Other's click act.
+    session.send(R"({"cmd":"pointer","phase":"down","x":-2,"y":-3})");
+    session.send(R"({"cmd":"step","frames":1})");
+    session.send(R"({"cmd":"pointer","phase":"up","x":-2,"y":-3})");
+    EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Other"})")["ok"], true);
+    session.send(R"({"cmd":"step","frames":2})");
+    EXPECT_TRUE(matches(counters(), {{"clicks", 3}, {"clickedWith", "Go;Go;Other;"}}));
 }
 
 TEST(Protocol, DeeplyNestedValuesAreRefusedWithoutEndingTheSession) {
@@ -246,6 +255,7 @@ TEST(Protocol, FieldsShowEveryKindOfValue) {
         {"presses", 0},
         {"releases", 0},
         {"clicks", 0},
+        {"clickedWith", ""},
         {"raised", false},
         {"started", false},
     };

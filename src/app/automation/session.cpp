@@ -162,6 +162,9 @@ json Session::step(const Arguments& a) {
     for (long long i = 0; i < frames; ++i) {
         deliverClicks();
         game_.runOneFrame(dt);
+        releaseQueued_ = false;
+        pendingClicks_.insert(pendingClicks_.end(), clicksAfterRelease_.begin(), clicksAfterRelease_.end());
+        clicksAfterRelease_.clear();
     }
     return {{"frame", world_.frame()}, {"time", world_.time()}, {"scene", world_.activeScene()}};
 }
@@ -177,6 +180,7 @@ json Session::pointer(const Arguments& a) {
     engine::Vec3 at{static_cast<float>(a.number("x")), static_cast<float>(a.number("y")), 0};
     world_.input().queuePointer(phase, world_.camera().worldToScreen(at));
     if (phase != engine::PointerPhase::Move) pressHeld_ = phase == engine::PointerPhase::Down;
+    if (phase == engine::PointerPhase::Up) releaseQueued_ = true;
     return json::object();
 }
 
@@ -200,7 +204,8 @@ json Session::click(const Arguments& a) {
     // A click sets the UI's selection; under a held press it would change what that
     // press's release acts on, which no finger can do.
     if (pressHeld_) a.fail("a pointer press is held; release it (pointer up) before clicking");
-    pendingClicks_.push_back(node.id());
+    // After a release no frame has handled yet, the click waits for the frame after it.
+    (releaseQueued_ ? clicksAfterRelease_ : pendingClicks_).push_back(node.id());
     return json::object();
 }
 
