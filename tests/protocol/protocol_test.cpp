@@ -164,6 +164,24 @@ TEST(Protocol, ErrorsNameWhatWasWrongAndTheSessionGoesOn) {
     EXPECT_EQ(session.process().wait(), 0) << "the end of input ends the session normally";
 }
 
+// The parser's own reasons may quote the whole line; the error quotes a short part of it.
+TEST(Protocol, AHugeBrokenLineIsNamedInAShortError) {
+    AutomationChild session = fixtureSession();
+    const std::string megabyte(1 << 20, '7');
+    const std::pair<std::string, std::string> table[] = {
+        {R"({"cmd":"load","scene":")" + megabyte, "malformed JSON"},
+        {R"({"cmd":"step","frames":)" + megabyte + "}", "number overflow"},
+        {R"({"cmd":"step","frames":1e)" + megabyte + "}", "number overflow"},
+    };
+    for (const auto& [line, reason] : table) {
+        json answer = session.send(line);
+        std::string error = answer.value("error", "");
+        EXPECT_NE(error.find(reason), std::string::npos) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 400u);
+    }
+    EXPECT_TRUE(matches(session.send(R"({"cmd":"step","frames":1})"), {{"ok", true}, {"frame", 1}}));
+}
+
 TEST(Protocol, InputReachesTheGameOnTheNextSteppedFrame) {
     AutomationChild session = fixtureSession();
     auto counters = [&] { return session.send(R"({"cmd":"fields","path":"Stage/Counter","component":"FieldKinds"})")["fields"]; };

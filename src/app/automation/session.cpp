@@ -83,7 +83,7 @@ json Session::handle(const std::string& line) {
         try {
             command = json::parse(line);
         } catch (const json::parse_error& e) {
-            throw CommandError(std::string("malformed JSON: ") + e.what());
+            throw CommandError("malformed JSON: " + reasonText(e.what()));
         }
         if (!command.is_object()) throw CommandError("a command must be a JSON object, e.g. {\"cmd\":\"step\",\"frames\":1}");
         auto cmd = command.find("cmd");
@@ -104,7 +104,7 @@ json Session::handle(const std::string& line) {
     } catch (const CommandError& e) {
         return {{"ok", false}, {"error", e.message()}};
     } catch (const std::exception& e) {
-        return {{"ok", false}, {"error", std::string("the command failed: ") + e.what()}};
+        return {{"ok", false}, {"error", "the command failed: " + reasonText(e.what())}};
     }
 }
 
