@@ -303,10 +303,30 @@ TEST(Preferences, ABrokenFileIsOneWarningAndIsKeptAsideBeforeTheNextWriteReplace
         IntMap expected = c.kept;
         expected["fresh"] = 5;
         EXPECT_EQ(intsIn(tmp / "prefs.json"), expected);
-        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt"), c.bytes) << "the broken file, kept as it was";
+        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt-1"), c.bytes) << "the broken file, kept as it was";
         prefs.setInt("fresh", 6);
-        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt"), c.bytes) << "kept once, not overwritten by later saves";
+        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt-1"), c.bytes) << "kept once, not overwritten by later saves";
         EXPECT_EQ(warnings(log).size(), 1u);
+    }
+}
+
+// A broken file at each of five starts: each is kept in a backup of its own, the three
+// newest at most, so a second broken file never replaces the first one's backup.
+TEST(Preferences, EachBrokenFileIsKeptInANumberedBackupOfItsOwn) {
+    TempDir tmp;
+    const std::vector<std::string> broken = {"{1", "{2", "{3", "{4", "{5"};
+    for (size_t start = 0; start < broken.size(); ++start) {
+        writeFile(tmp / "prefs.json", broken[start]);
+        QuietLog log;
+        Preferences prefs;
+        prefs.useStorage(directoryOf(tmp), log);
+        prefs.setInt("level", int(start));
+        std::vector<std::string> kept;
+        for (int n = 1; n <= 4; ++n)
+            if (fs::exists(tmp / ("prefs.json.corrupt-" + std::to_string(n))))
+                kept.push_back(readFile(tmp / ("prefs.json.corrupt-" + std::to_string(n))));
+        std::vector<std::string> expected(broken.begin() + long(start >= 3 ? start - 2 : 0), broken.begin() + long(start) + 1);
+        EXPECT_EQ(kept, expected) << "after start " << start;
     }
 }
 

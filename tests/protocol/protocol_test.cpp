@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/automation_child.h"
+#include "support/child_process.h"
 #include "protocol/face_care_fixture.h"
 
 namespace {
@@ -226,6 +227,36 @@ TEST(Protocol, AClickWaitsForTheHeldPressToEnd) {
     EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Other"})")["ok"], true);
     session.send(R"({"cmd":"step","frames":2})");
     EXPECT_TRUE(matches(counters(), {{"clicks", 3}, {"clickedWith", "Go;Go;Other;"}}));
+}
+
+// A finger never leaves the screen: the soap dragged to a huge point stays at the edge
+// and slides home after the release, as the player can see and press it again.
+TEST(Protocol, AHugePointerCoordinateNeverLosesADraggedTool) {
+    test::TempDir data;
+    AutomationChild session({SALON_BINARY, "--automation", "--data-dir", data.path().string()});
+    session.send(R"({"cmd":"load","scene":"level5"})");
+    session.send(R"({"cmd":"step","seconds":3})");
+    const std::string soap = "toolTray/group1/slotSoap/soap";
+    json home = session.send(json{{"cmd", "get"}, {"path", soap}})["object"]["worldPos"];
+    ASSERT_TRUE(home.is_array()) << home.dump();
+    session.send(json{{"cmd", "pointer"}, {"phase", "down"}, {"x", home[0]}, {"y", home[1]}});
+    session.send(R"({"cmd":"step","frames":2})");
+    for (const char* far : {R"({"cmd":"pointer","phase":"move","x":1e30,"y":1e30})",
+                            R"({"cmd":"pointer","phase":"move","x":-1e300,"y":1e300})"}) {
+        session.send(far);
+        session.send(R"({"cmd":"step","frames":2})");
+        json at = session.send(json{{"cmd", "get"}, {"path", soap}})["object"]["worldPos"];
+        ASSERT_TRUE(at[0].is_number() && at[1].is_number()) << far << " -> " << at.dump();
+        EXPECT_LT(std::fabs(at[0].get<double>()), 20.0) << far;
+        EXPECT_LT(std::fabs(at[1].get<double>()), 20.0) << far;
+    }
+    session.send(R"({"cmd":"pointer","phase":"up","x":1e300,"y":-1e300})");
+    session.send(R"({"cmd":"step","frames":300})");
+    json back = session.send(json{{"cmd", "get"}, {"path", soap}})["object"]["worldPos"];
+    ASSERT_TRUE(back[0].is_number()) << back.dump();
+    EXPECT_NEAR(back[0].get<double>(), home[0].get<double>(), 1e-3);
+    EXPECT_NEAR(back[1].get<double>(), home[1].get<double>(), 1e-3);
+    session.send(R"({"cmd":"quit"})");
 }
 
 TEST(Protocol, DeeplyNestedValuesAreRefusedWithoutEndingTheSession) {

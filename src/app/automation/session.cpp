@@ -177,8 +177,14 @@ json Session::pointer(const Arguments& a) {
     else if (phaseName == "move") phase = engine::PointerPhase::Move;
     else if (phaseName == "up") phase = engine::PointerPhase::Up;
     else a.fail("\"phase\" must be \"down\", \"move\" or \"up\", not " + quoteText(phaseName));
-    engine::Vec3 at{static_cast<float>(a.number("x")), static_cast<float>(a.number("y")), 0};
-    world_.input().queuePointer(phase, world_.camera().worldToScreen(at));
+    // A finger never leaves the screen: a point beyond it acts at the nearest edge, so a
+    // dragged tool stays where a player can reach it (and 1e300 never meets a float).
+    auto bounded = [&](const char* name) { return static_cast<float>(std::clamp(a.number(name), -1e6, 1e6)); };
+    const engine::Camera& camera = world_.camera();
+    engine::Vec2 screen = camera.worldToScreen({bounded("x"), bounded("y"), 0});
+    screen.x = std::clamp(screen.x, 0.0f, camera.screenWidth());
+    screen.y = std::clamp(screen.y, 0.0f, camera.screenHeight());
+    world_.input().queuePointer(phase, screen);
     if (phase != engine::PointerPhase::Move) pressHeld_ = phase == engine::PointerPhase::Down;
     if (phase == engine::PointerPhase::Up) releaseQueued_ = true;
     return json::object();

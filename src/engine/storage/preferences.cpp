@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/backups.h"
 #include "engine/storage/memory_storage.h"
 
 namespace engine {
@@ -61,8 +62,8 @@ void Preferences::load() {
     if (doc.is_discarded() || !doc.is_object()) {
         corrupt_ = std::move(*bytes);
         allUnreadable_ = true;
-        warn("preferences " + location() + " is not a JSON object of integers; starting with no saved values (the file is kept as " +
-             kCorruptName + ")");
+        warn("preferences " + location() +
+             " is not a JSON object of integers; starting with no saved values (the file is kept aside before the next save)");
         return;
     }
     std::string dropped;
@@ -81,8 +82,8 @@ void Preferences::load() {
     }
     if (!dropped.empty()) {
         corrupt_ = std::move(*bytes);
-        warn("preferences " + location() + ": dropped values that are not integers: " + dropped + " (the file is kept as " +
-             kCorruptName + ")");
+        warn("preferences " + location() + ": dropped values that are not integers: " + dropped +
+             " (the file is kept aside before the next save)");
     }
 }
 
@@ -90,11 +91,15 @@ void Preferences::save() {
     if (readOnly_) return;
     // The broken file goes aside first; while that fails, it is not replaced either.
     if (corrupt_) {
-        if (!storage_->write(kCorruptName, *corrupt_)) {
-            if (!unsaved_) warn("preferences: " + storage_->describe(kCorruptName) + " cannot be written; changes are kept only until the game closes");
+        std::optional<std::string> backup = newBackupName(*storage_, kFileName);
+        if (!backup || !storage_->write(*backup, *corrupt_)) {
+            if (!unsaved_)
+                warn("preferences: the broken " + location() +
+                     " cannot be kept aside; changes are kept only until the game closes");
             unsaved_ = true;
             return;
         }
+        if (log_) log_->info("preferences: the broken file is kept as " + storage_->describe(*backup));
         corrupt_.reset();
     }
     json doc = json::object();

@@ -4,8 +4,9 @@
 //
 // Main thread only. A broken or unreadable file is one warning and an empty start, never
 // a crash, and its good values are never lost: an unreadable file is left alone (this
-// run saves nothing), a broken one is kept as prefs.json.corrupt before the first
-// change replaces it. What a killed write left behind is cleared at start.
+// run saves nothing), a broken one is kept as a numbered backup (prefs.json.corrupt-1,
+// then -2, -3: a second broken file never replaces the first one's backup) before the
+// first change replaces it. What a killed write left behind is cleared at start.
 #pragma once
 
 #include <map>
@@ -22,7 +23,6 @@ namespace engine {
 class Preferences {
 public:
     static constexpr const char* kFileName = "prefs.json";
-    static constexpr const char* kCorruptName = "prefs.json.corrupt";
 
     // Starts empty, kept in memory until useStorage is called.
     Preferences();
