@@ -15,8 +15,8 @@ inline constexpr size_t kMaxUrlLength = 2048;
 
 // Only web addresses leave the game: "http://" or "https://" (any case), a host name of
 // non-empty labels (no user name, an optional port from 1 to 65535), printable ASCII
-// only, at most kMaxUrlLength characters. Anything else (file:, javascript:, an option such as "--help") could make
-// the opener do something other than show a page.
+// only, at most kMaxUrlLength characters. Anything else (file:, javascript:, an option
+// such as "--help") could make the opener do something other than show a page.
 bool isOpenableUrl(std::string_view url);
 
 }  // namespace engine
