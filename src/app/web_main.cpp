@@ -54,6 +54,7 @@ std::unique_ptr<app::Game> running;  // the game being played; none on the goodb
 double lastFrameMs = 0;
 bool shown = false;
 bool waitingShown = false;
+bool artArriving = true;  // the page fetches the level art once the game shows
 // The exit dialog was opened by the page's back gesture: the page hears how it ends.
 bool backGesture = false;
 bool backDialogSeen = false;
@@ -72,6 +73,7 @@ void frame() {
         shown = true;
         salon_page_game_shown();
     }
+    w.setScreenHeld(window->waitingForArt());
     if (window->waitingForArt() != waitingShown) {
         waitingShown = !waitingShown;
         salon_page_waiting_for_art(waitingShown);
@@ -102,6 +104,7 @@ void startGame() {
     w.setFiles(std::make_unique<engine::BrowserStorage>(std::string(kDataDir) + "/" + app::kFilesFolder, keep));
     w.audio().setBackend(engine::sdl::openMixerAudio(app::assetPaths().sounds, w.log()));
     w.platform().setMode(engine::PlatformMode::System);
+    w.setArtArriving(artArriving);
     w.loadSceneNow(running->firstScene());
     running->setFrameDrawer([](engine::World& world) { window->draw(world); });
     w.pictures().setCamera([](engine::World& world, engine::Vec2 centre, engine::Vec2 size, engine::Vec2 pixels) {
@@ -145,7 +148,9 @@ EMSCRIPTEN_KEEPALIVE void salon_back() {
 
 // The page: every art package is in /assets now.
 EMSCRIPTEN_KEEPALIVE void salon_art_arrived() {
+    artArriving = false;
     if (window) window->setArtArriving(false);
+    if (running) running->world().setArtArriving(false);
 }
 
 // Read-only looks into the running game for the page's tests: the active scene, and one
@@ -184,7 +189,7 @@ int main() {
         salon_page_cannot_start(error.c_str());
         return 1;
     }
-    window->setArtArriving(true);  // the page fetches the level art once the game shows
+    window->setArtArriving(artArriving);
     startGame();
     return 0;
 }

@@ -157,14 +157,18 @@ test('a level opened before its art has arrived shows the loading line over its 
   const line = await page.locator('#loading').boundingBox();
   assertColour(waiting, [line.x + 3, line.y + line.height / 2], LETTERBOX, "the loading line's plate");
 
+  await page.waitForTimeout(1500);  // the level's interstitial could not be seen within a second
   release();
   await h.waitForLevelArt(page);
   await page.waitForSelector('#loading', { state: 'hidden', timeout: 10000 });
-  await h.tapObject(page, 'AdCloseButton');  // the level opens behind its full-screen ad
   await h.waitFor(page, 'the level is drawn', async () => {
     const c = (await h.screenshotPixels(page)).at(...face);
     return Math.abs(c.r - GAME_AREA.r) + Math.abs(c.g - GAME_AREA.g) + Math.abs(c.b - GAME_AREA.b) > 40;
   });
+  const ad = await h.describe(page, 'AdFullScreen');
+  assert.ok(!ad || !ad.activeInTree, 'no ad pops up once the art is in');
+  assert.ok(page.salonLog.some((l) => l.includes('Interstitial ad is not ready yet.')), page.salonLog.join('\n'));
+  assert.ok(!page.salonLog.some((l) => l.includes('Interstitial ad is shown')), 'no unseen ad is counted as shown');
   await context.close();
 });
 
@@ -186,6 +190,7 @@ test('a level opens, and a tool dragged over its targets fills the progress bar'
   await h.waitForScene(page, 'levelSelection');
 
   await t.test('the first level opens behind its full-screen ad, which closes', async () => {
+    await h.waitForLevelArt(page);  // an ad the screen cannot show within a second is not shown
     await h.tapObject(page, '1');
     await h.waitForScene(page, 'level1');
     await h.waitForObject(page, 'AdFullScreen');

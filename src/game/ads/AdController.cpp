@@ -394,12 +394,34 @@ void AdController::ShowInterstitialAd() {
         if (!interstitialAd) startRoutine(reloadInterstitial(), "reloadInterstitial");
         return;
     }
+    if (world().artArriving()) {
+        startRoutine(showInterstitialWhenDrawn(), "showInterstitialWhenDrawn");
+        return;
+    }
+    showInterstitialNow();
+}
+
+void AdController::showInterstitialNow() {
     if (interstitialAd && interstitialAd->canShow()) {
         interstitialAd->show();
         PrintStatus("Interstitial ad is shown");
     } else {
         PrintStatus("Interstitial ad is not ready yet.");
     }
+    startRoutine(reloadInterstitial(), "reloadInterstitial");
+}
+
+// The level's first frame tells whether the screen can show it; the ad waits for a
+// frame drawn whole, and goes unshown once kDrawnWithin has passed without one.
+engine::Routine AdController::showInterstitialWhenDrawn() {
+    const double asked = world().time();
+    do co_await engine::nextFrame();
+    while (world().screenHeld() && world().time() - asked < kDrawnWithin);
+    if (!world().screenHeld()) {
+        showInterstitialNow();
+        co_return;
+    }
+    PrintStatus("Interstitial ad is not ready yet.");
     startRoutine(reloadInterstitial(), "reloadInterstitial");
 }
 

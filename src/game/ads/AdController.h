@@ -59,7 +59,11 @@ public:
 
     void RequestAndLoadInterstitialAd();
     // Shows the interstitial if one can be shown; in any case loads a fresh one 3 s later.
+    // While the screen cannot show the level whole (its art still arriving) the ad waits
+    // up to kDrawnWithin for it, and is not shown at all when that passes: an ad counted
+    // as seen must be seen, and none may pop up later in play.
     void ShowInterstitialAd();
+    static constexpr double kDrawnWithin = 1.0;
     void DestroyInterstitialAd();
 
     void RequestAndLoadRewardedAd();
@@ -110,6 +114,8 @@ private:
     void PrintStatus(const std::string& text);
     engine::ads::AdRequest CreateAdRequest() const;
     engine::Routine reloadInterstitial();
+    engine::Routine showInterstitialWhenDrawn();
+    void showInterstitialNow();
     void requestFullScreen(engine::ads::AdFormat format, const char* unitSetting, const Texts& texts,
                            std::shared_ptr<engine::ads::FullScreenAd> AdController::*field,
                            void (AdController::*destroyFirst)());
