@@ -172,6 +172,31 @@ test('a level opened before its art has arrived shows the loading line over its 
   await context.close();
 });
 
+// The program is most of the bytes: while it is still arriving the start-up line never
+// reads 100 %, however far the data packages have got.
+test('the start-up line counts the program among the bytes still to come', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/index.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await context.newPage();
+  page.salonLog = [];
+  const finished = new Set();
+  page.on('requestfinished', (r) => finished.add(new URL(r.url()).pathname.slice(1)));
+  await page.goto(server.url);
+  await h.waitFor(page, 'the data packages have arrived', async () =>
+    finished.has('index.data') && finished.has('art-menu-1x.data'));
+  await page.waitForTimeout(300);
+  const line = await page.textContent('#loading');
+  assert.ok(!/100\s*%/.test(line), `the line reads "${line}" while the program is still to come`);
+  release();
+  await h.waitForFirstFrame(page);
+  await context.close();
+});
+
 test('a tap on play reaches the level selection after its wait', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true, isMobile: true });
   const page = await h.openGame(context, server.url);
