@@ -5,6 +5,7 @@
 #include "content/common/ui_parts.h"
 #include "engine/audio/audio_system.h"
 #include "engine/storage/preferences.h"
+#include "game/ads/menu_scene.h"
 #include "game/shell/exit_panel.h"
 #include "game/shell/preference_keys.h"
 
@@ -38,13 +39,13 @@ void addDialog(engine::World& w, engine::Node& panel, game::ExitPanel& script) {
 
 }  // namespace
 
-engine::Node& addSceneFrame(engine::World& w) {
+engine::Node& addSceneFrame(engine::World& w, const char* musicClip) {
     engine::Node& panel = w.createNode(kExitPanelName);
     auto& script = panel.add<game::ExitPanel>();
     addDialog(w, panel, script);
 
     // Built already silent when the sound is stored off, so it never starts for a frame.
-    engine::Sound& music = addSound(w, &panel, kBackgroundSoundName, kMusicClip);
+    engine::Sound& music = addSound(w, &panel, kBackgroundSoundName, musicClip);
     music.loop = true;
     music.music = true;
     music.playOnEnable = true;
@@ -55,5 +56,7 @@ engine::Node& addSceneFrame(engine::World& w) {
     addParentalGate(w);
     return panel;
 }
+
+void markMenu(engine::World& w) { w.createNode("MenuScene").add<game::MenuScene>(); }
 
 }  // namespace content
