@@ -310,7 +310,18 @@ test('preferences and the album survive a reload right after a save', async () =
     const ad = await h.describe(page, 'AdFullScreen');
     return !ad || !ad.activeInTree;
   });
-  await h.tapObject(page, 'CameraButton');
+  // Her first piece (the glasses, dragged onto her) brings the camera.
+  await page.waitForTimeout(2000);  // the tab bar slides in
+  await h.tapObject(page, 'gridBtns/3');
+  await page.waitForTimeout(1300);  // the grid slides in
+  const row = await h.waitForObject(page, 'grid3/viewport/glasses');
+  const piece = await h.describe(page, `grid3/viewport/glasses/${row.children[0]}`);
+  const slot = await h.describe(page, 'girlStage/CurrentGirl/girl/glasses');
+  await page.mouse.move(...(await h.pageOf(page, piece.screen)));
+  await page.mouse.down();
+  await page.mouse.move(...(await h.pageOf(page, slot.screen)), { steps: 20 });
+  await page.mouse.up();
+  await h.tapObject(page, 'nextBtn/AlbumCamera/CameraButton');
   await h.waitFor(page, 'the picture is saved', async () => {
     const text = h.component(await h.describe(page, 'nextBtn/AlbumCamera/Message/#0'), 'Label');
     return text && text.text === 'Saved in your album!';
