@@ -18,7 +18,8 @@ for (const name of readdirSync(dist).sort()) {
   console.log(`${name.padEnd(19)} ${(bytes.length / 1e6).toFixed(3)} MB, gzipped ${(packed[name] / 1e6).toFixed(3)} MB`);
 }
 const sum = (names) => names.reduce((total, n) => total + (packed[n] || 0), 0) / 1e6;
-const program = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+// Everything but the art: the program, its page, the service worker and the app's icons.
+const program = Object.keys(packed).filter((name) => !name.startsWith('art-'));
 for (const size of ['1x', '2x']) {
   const art = ['menu', 'level'].flatMap((part) => [`art-${part}-${size}.js`, `art-${part}-${size}.data`]);
   console.log(`download on a ${size} screen: ${sum([...program, ...art]).toFixed(2)} MB gzipped ` +

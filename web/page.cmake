@@ -2,7 +2,9 @@
 # index.js and index.wasm, index.data (the sounds and the font, loaded with the program)
 # and the art in four packages, art-{menu,level}-{1x,2x}.{js,data}: the page loads the
 # menus' art of the size its screen needs before the game starts and the level art once
-# the first menu is on the screen. All of them are mounted at /assets.
+# the first menu is on the screen. All of them are mounted at /assets. Beside them: the
+# app's manifest and icons, the service worker (sw.js, with the page's offline.js) and
+# build.json, the build's name and its files' checksums.
 set(SALON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(SALON_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 set(SALON_WEB_PACK_STAMP ${CMAKE_BINARY_DIR}/pack.stamp)
@@ -40,6 +42,30 @@ add_custom_command(OUTPUT ${SALON_WEB_PACK_STAMP} ${salon_art_packages}
   COMMENT "Packing the art, sounds and font for the page" VERBATIM)
 add_custom_target(salon_web_pack DEPENDS ${SALON_WEB_PACK_STAMP})
 
+# What makes the page an installable app that plays offline: the manifest, its icons
+# (web/icon.svg over the girls' own pictures, copied beside it so it may draw them), the
+# service worker and the page's side of it.
+set(SALON_WEB_ICON_DIR ${CMAKE_BINARY_DIR}/icon)
+set(salon_icon_parts girl1_face girl1_hair girl1_lips girl_pupil)
+list(TRANSFORM salon_icon_parts PREPEND ${PROJECT_SOURCE_DIR}/assets/art/girls/ OUTPUT_VARIABLE salon_icon_svgs)
+list(TRANSFORM salon_icon_svgs APPEND .svg)
+set(salon_web_app_files ${SALON_WEB_DIST}/icon-192.png ${SALON_WEB_DIST}/icon-512.png)
+add_custom_command(OUTPUT ${salon_web_app_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_WEB_ICON_DIR} ${SALON_WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E copy ${salon_icon_svgs} ${PROJECT_SOURCE_DIR}/web/icon.svg ${SALON_WEB_ICON_DIR}
+  COMMAND ${RSVG_CONVERT} -w 192 -h 192 -o ${SALON_WEB_DIST}/icon-192.png ${SALON_WEB_ICON_DIR}/icon.svg
+  COMMAND ${RSVG_CONVERT} -w 512 -h 512 -o ${SALON_WEB_DIST}/icon-512.png ${SALON_WEB_ICON_DIR}/icon.svg
+  COMMAND ${OPTIPNG} -quiet -o2 -strip all ${SALON_WEB_DIST}/icon-192.png ${SALON_WEB_DIST}/icon-512.png
+  DEPENDS ${salon_icon_svgs} ${PROJECT_SOURCE_DIR}/web/icon.svg
+  COMMENT "Drawing the page's icons" VERBATIM)
+foreach(file manifest.webmanifest sw.js offline.js)
+  add_custom_command(OUTPUT ${SALON_WEB_DIST}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${SALON_WEB_DIST}/${file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${file} VERBATIM)
+  list(APPEND salon_web_app_files ${SALON_WEB_DIST}/${file})
+endforeach()
+add_custom_target(salon_web_app DEPENDS ${salon_web_app_files})
+
 # SDL's audio needs these JavaScript helpers, or it fails with "autoResumeAudioContext is
 # not defined". Their names start with '$', which does not survive the build tool's and
 # the shell's quoting, so emcc reads them from a file.
@@ -48,10 +74,13 @@ file(WRITE ${SALON_WEB_LIBRARY_FUNCS} "$autoResumeAudioContext\n$dynCall\n")
 
 add_executable(salon_web src/app/web_main.cpp)
 target_link_libraries(salon_web PRIVATE salon_app)
-add_dependencies(salon_web salon_web_pack)
+add_dependencies(salon_web salon_web_pack salon_web_app)
+# The build is named after its files once they are all there (build.json, read by sw.js).
+add_custom_command(TARGET salon_web POST_BUILD
+  COMMAND ${PROJECT_SOURCE_DIR}/web/stamp-build.sh ${SALON_WEB_DIST} VERBATIM)
 set_target_properties(salon_web PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${SALON_WEB_DIST}
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/pixel_ratio.js;${SALON_WEB_PACK_STAMP}")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/pixel_ratio.js;${SALON_WEB_PACK_STAMP};${salon_web_app_files}")
 target_link_options(salon_web PRIVATE
   --shell-file ${PROJECT_SOURCE_DIR}/web/shell.html
   --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
