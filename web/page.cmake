@@ -18,6 +18,7 @@ find_file(SALON_WEB_FONT NAMES Andika-Regular.ttf DejaVuSans.ttf
   PATHS ${PROJECT_SOURCE_DIR}/assets/fonts /usr/share/fonts/truetype/andika /usr/share/fonts/truetype/dejavu
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(SALON_MENU_ART ${PROJECT_SOURCE_DIR}/web/menu-art.txt)
+set(SALON_FONT_LETTERS ${PROJECT_SOURCE_DIR}/web/font-letters.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SALON_MENU_ART})
 
 set(salon_art_packages)
@@ -26,7 +27,7 @@ foreach(part menu-1x menu-2x level-1x level-2x)
 endforeach()
 add_custom_command(OUTPUT ${SALON_WEB_PACK_STAMP} ${salon_art_packages}
   COMMAND ${PROJECT_SOURCE_DIR}/web/pack-assets.sh ${SALON_ART_OUT} ${SALON_SOUNDS_OUT} ${SALON_WEB_FONT}
-          ${PROJECT_SOURCE_DIR}/assets/art ${SALON_MENU_ART} ${SALON_WEB_PACK}
+          ${PROJECT_SOURCE_DIR}/assets/art ${SALON_MENU_ART} ${SALON_WEB_PACK} ${SALON_LOCALE_OUT} ${SALON_FONT_LETTERS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_WEB_DIST}
   COMMAND ${SALON_FILE_PACKAGER} ${SALON_WEB_DIST}/art-menu-1x.data --preload ${SALON_WEB_PACK}/menu-1x@/assets
           --js-output=${SALON_WEB_DIST}/art-menu-1x.js --no-node
@@ -37,7 +38,8 @@ add_custom_command(OUTPUT ${SALON_WEB_PACK_STAMP} ${salon_art_packages}
   COMMAND ${SALON_FILE_PACKAGER} ${SALON_WEB_DIST}/art-level-2x.data --preload ${SALON_WEB_PACK}/level-2x@/assets
           --js-output=${SALON_WEB_DIST}/art-level-2x.js --no-node
   COMMAND ${CMAKE_COMMAND} -E touch ${SALON_WEB_PACK_STAMP}
-  DEPENDS ${salon_art_outputs} ${salon_sound_outputs} ${SALON_WEB_FONT} ${SALON_MENU_ART}
+  DEPENDS ${salon_art_outputs} ${salon_sound_outputs} ${salon_locale_outputs} ${SALON_WEB_FONT} ${SALON_MENU_ART}
+          ${SALON_FONT_LETTERS}
           ${PROJECT_SOURCE_DIR}/web/pack-assets.sh
   COMMENT "Packing the art, sounds and font for the page" VERBATIM)
 add_custom_target(salon_web_pack DEPENDS ${SALON_WEB_PACK_STAMP})

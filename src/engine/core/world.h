@@ -41,6 +41,7 @@ class Settings;
 class Platform;
 class SceneRegistry;
 class PictureBank;
+class Texts;
 class Storage;
 class Ticking;
 namespace ads {
@@ -113,6 +114,8 @@ public:
     SceneRegistry& scenes() { return *scenes_; }
     ads::AdSdk& ads() { return *ads_; }
     PictureBank& pictures() { return *pictures_; }
+    // The shown texts, in the language in use (English until told otherwise).
+    Texts& texts() { return *texts_; }
     // The game's own files beyond the preferences (the album's pictures): in memory until
     // the platform hands over a persistent place. The handover is at start, before any
     // write, so it also clears what writes cut short by a kill left in that place.
@@ -182,6 +185,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SceneRegistry> scenes_;
     std::unique_ptr<PictureBank> pictures_;
+    std::unique_ptr<Texts> texts_;
     std::unique_ptr<Storage> files_;
     std::unique_ptr<ads::AdSdk> ads_;  // last: its callback thread stops first
 };
