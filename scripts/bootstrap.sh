@@ -18,7 +18,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   librsvg2-bin fonts-sil-andika fonts-dejavu-core
-  sox espeak-ng
+  sox espeak-ng gettext
   libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
   emscripten dpkg-dev fonttools optipng pngquant chromium
   valgrind

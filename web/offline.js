@@ -9,7 +9,7 @@
     shown = true;
     var line = document.getElementById('loading');
     window.Module.salonArtMissingLine =
-      (window.salonText || String)('These pictures need the internet once. Please connect, then they stay here.');
+      salonText('These pictures need the internet once. Please connect, then they stay here.');
     line.textContent = window.Module.salonArtMissingLine;
     line.hidden = false;
   }
@@ -21,16 +21,17 @@
   }, true);
 
   if (!('serviceWorker' in navigator) || !window.caches) return;
-  navigator.serviceWorker.register('sw.js').then(function () {
-    return navigator.serviceWorker.ready;
-  }).then(function (registration) {
+  // Registering also checks for a new worker, which may take long on a poor network; the
+  // worker already running this page answers at once.
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('salon: no offline play in this browser (' + error + ')');
+  });
+  navigator.serviceWorker.ready.then(function (registration) {
     var channel = new MessageChannel();
     channel.port1.onmessage = function (event) {
       window.Module.salonOffline = event.data.ready ? 'ready' : 'not kept';
       if (!event.data.ready) console.warn('salon: the game is not kept for playing offline (' + event.data.why + ')');
     };
     registration.active.postMessage({ type: 'salon-keep', artSize: window.Module.salonArtSize }, [channel.port2]);
-  }).catch(function (error) {
-    console.warn('salon: no offline play in this browser (' + error + ')');
   });
 })();

@@ -10,6 +10,7 @@ set(SALON_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 set(SALON_WEB_PACK_STAMP ${CMAKE_BINARY_DIR}/pack.stamp)
 
 find_program(PYFTSUBSET pyftsubset REQUIRED)
+find_program(SALON_PYTHON python3 REQUIRED)
 find_program(OPTIPNG optipng REQUIRED)
 find_program(PNGQUANT pngquant REQUIRED)
 find_program(SALON_FILE_PACKAGER file_packager PATHS /usr/share/emscripten/tools $ENV{EMSDK}/upstream/emscripten/tools
@@ -46,7 +47,7 @@ add_custom_target(salon_web_pack DEPENDS ${SALON_WEB_PACK_STAMP})
 
 # What makes the page an installable app that plays offline: the manifest, its icons
 # (web/icon.svg over the girls' own pictures, copied beside it so it may draw them), the
-# service worker and the page's side of it.
+# service worker and the page's side of it, and the page's own texts in every language.
 set(SALON_WEB_ICON_DIR ${CMAKE_BINARY_DIR}/icon)
 set(salon_icon_parts girl1_face girl1_hair girl1_lips girl_pupil)
 list(TRANSFORM salon_icon_parts PREPEND ${PROJECT_SOURCE_DIR}/assets/art/girls/ OUTPUT_VARIABLE salon_icon_svgs)
@@ -66,6 +67,13 @@ foreach(file manifest.webmanifest sw.js offline.js)
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${file} VERBATIM)
   list(APPEND salon_web_app_files ${SALON_WEB_DIST}/${file})
 endforeach()
+add_custom_command(OUTPUT ${SALON_WEB_DIST}/page-texts.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_WEB_DIST}
+  COMMAND ${SALON_PYTHON} ${PROJECT_SOURCE_DIR}/web/page-texts.py ${SALON_WEB_DIST}/page-texts.js
+          ${PROJECT_SOURCE_DIR}/web/page-language.js ${salon_locale_outputs}
+  DEPENDS ${salon_locale_outputs} ${PROJECT_SOURCE_DIR}/web/page-texts.py ${PROJECT_SOURCE_DIR}/web/page-language.js
+  COMMENT "Gathering the page's own texts" VERBATIM)
+list(APPEND salon_web_app_files ${SALON_WEB_DIST}/page-texts.js)
 add_custom_target(salon_web_app DEPENDS ${salon_web_app_files})
 
 # SDL's audio needs these JavaScript helpers, or it fails with "autoResumeAudioContext is

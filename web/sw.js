@@ -55,7 +55,9 @@ async function sha256(buffer) {
 // tried first (a first visit has just downloaded everything), then the network.
 async function keep(cache, manifest, name) {
   for (const mode of ['force-cache', 'reload']) {
-    const response = await fetch(name, { cache: mode });
+    const response = await fetch(name, { cache: mode }).catch((error) => {
+      throw new Error(`${name}: ${error.message}`);
+    });
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     const body = await response.arrayBuffer();
     if ((await sha256(body)) !== manifest.files[name]) continue;

@@ -26,6 +26,7 @@
 #include "engine/sdl/mixer_audio.h"
 #include "engine/storage/browser_storage.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/texts.h"
 
 // The page's side (web/pre.js and web/shell.html).
 EM_JS(void, salon_page_persist_storage, (), { Module.salonPersistStorage(); });
@@ -33,6 +34,7 @@ EM_JS(void, salon_page_game_shown, (), { Module.salonGameShown(); });
 EM_JS(void, salon_page_goodbye, (), { Module.salonGoodbye(); });
 EM_JS(void, salon_page_cannot_start, (const char* why), { Module.salonCannotStart(UTF8ToString(why)); });
 EM_JS(void, salon_page_waiting_for_art, (int waiting), { Module.salonWaitingForArt(!!waiting); });
+EM_JS(void, salon_page_language, (const char* code), { salonLanguageChanged(UTF8ToString(code)); });
 
 namespace {
 
@@ -48,6 +50,7 @@ std::unique_ptr<app::Game> game;
 double lastFrameMs = 0;
 bool shown = false;
 bool waitingShown = false;
+std::string pageLanguage;  // the language the page was last told the game shows
 
 void stopGame();
 
@@ -62,6 +65,11 @@ void frame() {
     if (!shown) {
         shown = true;
         salon_page_game_shown();
+    }
+    // The page's own lines (loading, notices) follow the game's language.
+    if (w.texts().language() != pageLanguage) {
+        pageLanguage = w.texts().language();
+        salon_page_language(pageLanguage.c_str());
     }
     if (window->waitingForArt() != waitingShown) {
         waitingShown = !waitingShown;

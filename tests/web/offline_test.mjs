@@ -114,6 +114,8 @@ test('installable; after one visit it starts and plays offline; a new build runs
     await page.waitForSelector('#loading', { state: 'visible' });
     await h.waitFor(page, 'the loading line says the pictures need the internet', async () =>
       /internet once/.test(await page.textContent('#loading')));
+    assert.equal(await page.textContent('#loading'),
+                 'These pictures need the internet once. Please connect, then they stay here.', 'no error text');
     await devtools.send('Emulation.clearDeviceMetricsOverride');
   });
 
