@@ -229,6 +229,48 @@ TEST_F(TweensTest, FirstAdvanceIsInTheFrameAfterCreation) {
     EXPECT_NEAR(other.localPosition().x, 1, 1e-4f);
 }
 
+// A routine that moves its node for d seconds, waits d and moves it back, as the game's
+// pieces do: the first leg must have landed when the routine turns it around.
+class TwoLegs : public Behaviour {
+public:
+    const char* typeName() const override { return "TwoLegs"; }
+    Routine there(float d, Ease ease) {
+        world().tweens().moveLocalTo(node(), {2, 1, 0}, {.duration = d, .ease = ease});
+        co_await wait(d);
+        turnedAt = node().localPosition();
+        world().tweens().moveLocalTo(node(), {0, 0, 0}, {.duration = d, .ease = ease});
+        co_await wait(d);
+        backAt = node().localPosition();
+    }
+    Vec3 turnedAt{-1, -1, -1}, backAt{-1, -1, -1};
+};
+
+TEST_F(TweensTest, ARoutineThatWaitedATweensDurationFindsItLanded) {
+    struct Case {
+        float duration;
+        Ease ease;
+        bool fromOnUpdate;  // started inside a frame rather than between frames
+    };
+    const Case cases[] = {{0.8f, Ease::OutCubic, false}, {0.6f, Ease::OutCubic, true},
+                          {0.25f, Ease::Linear, true},   {1.0f, Ease::OutExpo, false},
+                          {0.5f, Ease::InOutQuad, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.duration << " s, " << easeName(c.ease) << ", in a frame "
+                                        << c.fromOnUpdate);
+        World w;
+        w.log().setEcho(false);
+        Node& n = w.createNode("piece");
+        TwoLegs& legs = n.add<TwoLegs>();
+        if (c.fromOnUpdate)
+            n.add<OnUpdate>([&] { legs.startRoutine(legs.there(c.duration, c.ease)); });
+        else
+            legs.startRoutine(legs.there(c.duration, c.ease));
+        for (int i = 0; i < int(std::ceil(2 * c.duration * 60)) + 4; ++i) w.runFrame(kDt);
+        EXPECT_EQ(legs.turnedAt, (Vec3{2, 1, 0}));
+        EXPECT_EQ(legs.backAt, (Vec3{0, 0, 0}));
+    }
+}
+
 TEST_F(TweensTest, DelayHoldsStillThenStartsFromWhereTheNodeIsThen) {
     tweens().moveLocalTo(node, {10, 0, 0}, {.duration = 1, .delay = 0.5f, .ease = Ease::Linear});
     frames(15);

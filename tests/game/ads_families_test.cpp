@@ -24,19 +24,6 @@ using test::AdsWorld;
 
 const std::map<std::string, nlohmann::json> kFamilies = {{"ads.profile", "families"}};
 
-// The menu and level scenes under the names the controller tells apart.
-void addRealNames(AdsWorld& w) {
-    w.world.scenes().add("MainScene", [](engine::World& world) {
-        content::addAdController(world);
-        content::addParentalGate(world);
-    });
-    w.world.scenes().add("level1", [](engine::World& world) {
-        content::addAdController(world);
-        content::addParentalGate(world);
-        world.createNode("LevelController").add<test::LevelStandIn>();
-    });
-}
-
 engine::Node* closeButton(AdsWorld& w) {
     engine::Node* ad = w.fullScreenAd();
     return ad ? ad->findChild(engine::ads::kCloseButtonName) : nullptr;
@@ -136,13 +123,12 @@ TEST(AdsFamilies, TheStandardProfileLeavesEveryLevelAtOnce) {
 
 TEST(AdsFamilies, TheBannerShowsOnMenusOnlyAndNeverBesideAFullScreenAd) {
     AdsWorld w(kFamilies);
-    addRealNames(w);
-    w.startIn("MainScene");
+    w.startIn("Menu");
     EXPECT_TRUE(bannerShown(w));
-    w.world.loadSceneNow("level1");
+    w.world.loadSceneNow("Level");
     w.frames(2);
     EXPECT_FALSE(bannerShown(w));
-    w.world.loadSceneNow("MainScene");
+    w.world.loadSceneNow("Menu");
     w.frames(2);
     EXPECT_TRUE(bannerShown(w));
 

@@ -1,5 +1,5 @@
 // A small world for the ad controller's tests: settings from a table, a "Menu" scene
-// that carries only the controller and the parental gate, and a "Level" scene whose stand-in level controller
+// that carries only the controller, the parental gate and the mark of a menu, and a "Level" scene whose stand-in level controller
 // asks for an interstitial before its first frame, as the real one does. Network answers
 // arrive in the frame after they were asked for (latency 0) unless a test says otherwise.
 #pragma once
@@ -13,6 +13,7 @@
 
 #include "content/common/ad_controller_object.h"
 #include "content/common/parental_gate_panel.h"
+#include "content/common/scene_frame.h"
 #include "engine/ads/simulated_ad_network.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
@@ -45,6 +46,7 @@ public:
         world.scenes().add("Menu", [](engine::World& w) {
             content::addAdController(w);
             content::addParentalGate(w);
+            content::markMenu(w);
         });
         world.scenes().add("Level", [](engine::World& w) {
             content::addAdController(w);

@@ -94,15 +94,16 @@ TEST_F(Drying, EachFillStageCompletesOnItsTwoHundredFiftyFifthContactStep) {
     }
 }
 
-TEST_F(Drying, TheDryerFadesTheWaterAndLeadsOnByScene) {
+TEST_F(Drying, TheDryerFadesTheWaterAndLeadsOnByPlan) {
     struct Case {
         const char* scene;
-        const char* next;  // null: no further stage
+        const char* next;  // null: the plan ends the chain after the dryer
     };
-    for (Case c : std::vector<Case>{{"level1", "oilBlink"}, {"level2", "scissorBlink"}, {"level5", nullptr}}) {
+    for (Case c : std::vector<Case>{{"level1", "oilBlink"}, {"level2", "scissorBlink"}, {"level1", nullptr}}) {
         test::HairCareLevel f;
         f.openCare(c.scene);
         game::level3& l = f.level();
+        if (!c.next) l.spaPlan.afterDryer.clear();
         f.prompt("dryerBlink");
         f.play.seconds(2);
         EXPECT_GT(l.group1->localPosition().x, kTrayAtDryer) << "the tray is still sliding in";

@@ -1,13 +1,17 @@
-// A small level for the level controller's tests: one scene, named as the test asks
-// (the controller branches on it), carrying the controller with its core objects and
-// whatever stage objects the test adds. Tools and coverage layers come from the real
-// builders, so they are laid out as in the game.
+// A small level for the level controller's tests: one scene carrying the controller
+// with its core objects and whatever stage objects the test adds. A scene named after
+// one of the game's levels gets that level's plans, as its builders fill them in; any
+// other name gets none. Tools and coverage layers come from the real builders, so they
+// are laid out as in the game.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/common/level_kit_hair_care.h"
+#include "content/common/level_kit_nails.h"
+#include "content/common/level_kit_spa.h"
 #include "content/common/level_kit_tools.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound.h"
@@ -35,13 +39,21 @@ public:
     // Builds `scene` and makes it live; the first frame has not run yet.
     template <class Controller = game::level3>
     void open(const std::string& scene, Stage stage = {}) {
-        world.log().setEcho(false);
-        for (const char* clip : {"click", "rub", "complete", "voice", "water", "drops", "levelup"})
-            world.audio().registerClip(clip, 0.5f);
-        world.scenes().add(scene, [this, stage](engine::World& w) {
+        registerClips();
+        world.scenes().add(scene, [scene, stage](engine::World& w) {
             game::level3& l = core<Controller>(w);
+            planAs(scene, l);
             if (stage) stage(w, l);
         });
+        world.loadSceneNow(scene);
+    }
+
+    // Builds `scene` around a controller with a part list of its own, which the test
+    // declares; `stage` builds the rest and fills in the plans.
+    template <class Controller>
+    void openParts(const std::string& scene, std::function<void(engine::World&, Controller&)> stage) {
+        registerClips();
+        world.scenes().add(scene, [stage](engine::World& w) { stage(w, core<Controller>(w)); });
         world.loadSceneNow(scene);
     }
 
@@ -77,9 +89,40 @@ public:
     engine::World world;
     Player play{world};
 
+    // The plans the builders of the game's level `scene` fill in.
+    static void planAs(const std::string& scene, game::level3& l) {
+        using Opening = game::LevelPlan::Opening;
+        if (scene == "level1" || scene == "level2") {
+            content::planHairSpa(l);
+            content::planHairCare(l);
+            if (scene == "level1") content::planSteamer(l);
+            if (scene == "level2") content::planHaircut(l);
+            l.spaPlan.dryerAirStays = scene == "level2";
+            l.stylingPlan.styling = true;
+            l.stylingPlan.curlsShrinkHair = scene == "level2";
+        } else if (scene == "level3") {
+            l.stylingPlan.makeUp = true;
+            l.levelPlan.opening = Opening::FirstGrid;
+        } else if (scene == "level4") {
+            l.stylingPlan.dressUp = true;
+            l.nailPlan.board = true;
+            l.levelPlan.opening = Opening::DecorationBoard;
+        } else if (scene == "level5") {
+            content::planHandSpa(l);
+            content::planNailCare(l);
+            l.nailPlan.board = true;
+        }
+    }
+
 private:
+    void registerClips() {
+        world.log().setEcho(false);
+        for (const char* clip : {"click", "rub", "complete", "voice", "water", "drops", "levelup"})
+            world.audio().registerClip(clip, 0.5f);
+    }
+
     template <class Controller>
-    game::level3& core(engine::World& w) {
+    static Controller& core(engine::World& w) {
         engine::Node& root = w.createNode("LevelController");
         auto& l = root.add<Controller>();
         auto sound = [&](const char* name, const char* clip) -> engine::Sound& {

@@ -23,7 +23,7 @@ class StylingLevel : public LevelFixture {
 public:
     void openStyling(const std::string& scene, int spacedPoints = 0) {
         for (const char* clip : {"dryer", "comb", "spray"}) world.audio().registerClip(clip, 0.3f);
-        open(scene, [scene, spacedPoints](engine::World& w, game::level3& l) {
+        open(scene, [spacedPoints](engine::World& w, game::level3& l) {
             content::LevelLayout layout{.nextLevel = "level2"};
             engine::Node& holder = w.createNode("toolTray");
             engine::Node& tray = w.createNode("group1", &holder);
@@ -31,7 +31,7 @@ public:
             engine::Node& girl = w.createNode("girl");
             w.createNode("hairG", &girl);
             content::addHairCare(w, l, layout, tray);
-            content::addStyling(w, l, girl, layout, {.curlsShrinkHair = scene == "level2"});
+            content::addStyling(w, l, girl, layout);
             if (spacedPoints > 0) l.hairMask = layer(w, "rowOfPoints", spacedPoints).child(1);
         });
         play.frames();

@@ -2,7 +2,13 @@
 // and nothing else is; the real game's scenes pass.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/check/scene_check.h"
+#include "content/common/level_kit.h"
+#include "content/scenes/level_scenes.h"
+#include "engine/scene/scene_registry.h"
+#include "game/stages/level3.h"
 #include "protocol/automation_child.h"
 #include "protocol/fixture_scenes.h"
 
@@ -26,6 +32,36 @@ TEST(CheckScenes, FindsEachPlantedFaultOnceAndNothingElse) {
         << "optional fields may stay unset";
     EXPECT_EQ(app::check::checkScene(game, "noSuchScene"),
               std::vector<std::string>{"noSuchScene: there is no scene of this name"});
+}
+
+// A name in a plan that the controller does not know would only stop the chain, or
+// leave a field unchecked, while the child plays: the check reports each one.
+TEST(CheckScenes, ReportsAPlansUnknownRoutineAndFieldNames) {
+    struct Case {
+        const char* what;
+        std::function<void(game::level3&)> misspell;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        {"a next stage", [](game::level3& l) { l.spaPlan.afterMassage = "steamerIndy"; },
+         "misspelt: LevelController: level3's plan hands on to \"steamerIndy\", which is no routine of level3"},
+        {"a field the scene sets", [](game::level3& l) { l.levelPlan.set({"tabelF"}); },
+         "misspelt: LevelController: level3's plan says the scene sets \"tabelF\", which is no field of level3"},
+        {"nothing: the scene is built as the game builds it", [](game::level3&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        test::TempDir data;
+        app::Options options;
+        options.dataDir = data.path().string();
+        app::Game game(options);
+        game.world().scenes().add("misspelt", [&c](engine::World& w) {
+            content::buildLevel1(w);
+            c.misspell(*w.findByName(content::kControllerName)->get<game::level3>());
+        });
+        std::vector<std::string> expected;
+        if (!c.found.empty()) expected.push_back(c.found);
+        EXPECT_EQ(app::check::checkScene(game, "misspelt"), expected) << c.what;
+    }
 }
 
 TEST(CheckScenes, PrintsOneLinePerFaultAndFailsWhenThereIsAny) {

@@ -159,12 +159,14 @@ TEST_F(FaceCare, OneStripContactRunsThePullingOffOnce) {
     play.seconds(0.6f);
     EXPECT_FALSE(strip.activeInTree());
     EXPECT_TRUE(laid.activeInTree());
+    const float laidAt = laid.position().y;
     EXPECT_EQ(count("complete"), 1);
     EXPECT_EQ(voices(), 0) << "no voice when it is laid on";
     EXPECT_FALSE(bursting());
 
     play.seconds(3.0f + 0.6f + 0.5f + 0.1f);
     EXPECT_FALSE(l.blackHeads->get<engine::Sprite>()->enabled()) << "the blackheads came off with it";
+    EXPECT_NEAR(laid.position().y - laidAt, 0.5f, 1e-3f) << "lifted all the way before it is pulled away";
     EXPECT_EQ(count("complete"), 2);
     EXPECT_EQ(voices(), 1);
     EXPECT_TRUE(bursting());

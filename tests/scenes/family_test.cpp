@@ -166,6 +166,23 @@ TEST_F(Family, EveryScreenHasTheOneGate) {
     }
 }
 
+// With the families profile the banner shows on the menus only: never in a level or on
+// the grown-ups' screen. Each scene says whether it is a menu.
+TEST_F(Family, TheFamiliesBannerShowsOnEveryMenuAndNowhereElse) {
+    settings(R"({"ads.profile": "families", "ads.loadLatency": 0})");
+    struct Case {
+        const char* scene;
+        bool banner;
+    };
+    for (Case c : {Case{"MainScene", true}, Case{"levelSelection", true}, Case{"girlSelection", true},
+                   Case{"album", true}, Case{"ConsentScene", false}, Case{"level1", false}, Case{"level2", false},
+                   Case{"level3", false}, Case{"level4", false}, Case{"level5", false}, Case{"MainScene", true}}) {
+        open(c.scene);
+        Node* banner = world.findByName(engine::ads::kBannerNodeName);
+        EXPECT_EQ(banner && banner->activeInTree(), c.banner) << c.scene;
+    }
+}
+
 // --- The grown-ups' screen ----------------------------------------------------------------
 
 TEST_F(Family, TheParentsButtonLeadsThroughTheGateToTheGrownUpsScreen) {

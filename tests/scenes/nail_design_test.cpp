@@ -4,7 +4,9 @@
 // board comes back with the nail showing the design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,29 @@ TEST_F(NailDesign, EachPieceLandsOnceAndEachLayerCompletesOnItsMthPoint) {
     EXPECT_FALSE(l().tickBtn1->activeInTree()) << "the tick waits for a polish or a sticker";
     tapItem(3, 1);
     EXPECT_TRUE(l().tickBtn1->activeInTree());
+}
+
+// A used piece flies out to its turning point before it comes back to its dish: the
+// routine turns it round only once the first flight has landed.
+TEST_F(NailDesign, UsedPiecesFlyAllTheWayOutBeforeTheyComeBack) {
+    constexpr Vec3 kTurn{-5.81f, 4.06f, 0};
+    auto closestToTurn = [&](Node& piece, const std::function<bool()>& until) {
+        float closest = 1e9f;
+        for (int i = 0; i < 6 * 60 && !until(); ++i) {
+            play.frames();
+            closest = std::min(closest, (piece.position() - kTurn).length());
+        }
+        return closest;
+    };
+    openBoard();
+    chooseNail(1);
+    tapItem(0, 2);
+    placeShape();
+    brushMixture();
+    EXPECT_LT(closestToTurn(*l().shapeP, [&] { return pulsing(*l().shadowP); }), 1e-3f) << "the shape piece";
+    placeShadow();
+    fileForm();
+    EXPECT_LT(closestToTurn(*l().shadowP, [&] { return boardIn(); }), 1e-3f) << "the shadow piece";
 }
 
 TEST_F(NailDesign, ASecondDesignClearsTheNailAndShowsTheFirstOnTheForm) {

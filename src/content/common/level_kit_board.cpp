@@ -44,6 +44,8 @@ void bindLevel(engine::Button& button, game::level3& level, const char* method, 
 }
 
 void addDecorationBoard(engine::World& w, game::level3& level, const BoardDef& def) {
+    level.nailPlan.board = true;
+    level.levelPlan.set({"gridPos2", "circle2", "clickEffect"});
     engine::Node& barAt = marker(w, "gridPos1", def.barAt);
     engine::Node& panelAt = marker(w, "gridPos2", def.panelAt);
     level.gridPos1 = barAt;

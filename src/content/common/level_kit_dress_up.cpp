@@ -118,6 +118,9 @@ std::vector<std::string> dressUpPieces(std::string_view slot) {
 
 void addDressUp(engine::World& w, LevelKit& kit) {
     game::level3& level = kit.level;
+    // The level opens on the board's tab bar.
+    level.stylingPlan.dressUp = true;
+    level.levelPlan.opening = game::LevelPlan::Opening::DecorationBoard;
     level.CurrentGirl = frameGirl(w, kit.girl);
     engine::Node& proxy = addProxy(w);
     std::vector<std::string>* sprites[] = {&level.decSprites1, &level.decSprites2, &level.decSprites3,

@@ -180,7 +180,27 @@ void addStylingTable(engine::World& w, game::level3& level) {
 
 }  // namespace
 
+void planHairCare(game::level3& level) {
+    level.spaPlan.hairSpa = true;
+    level.spaPlan.afterDryer = "oilBlink";
+    level.spaPlan.afterMassage = "hairStyleWorkingCome";
+    level.levelPlan.set({"table", "tableF", "lowerStyle"});
+}
+
+void planHaircut(game::level3& level) {
+    level.spaPlan.cutsHair = true;
+    level.spaPlan.oilGrowth = true;
+    level.spaPlan.afterDryer = "scissorBlink";
+    level.levelPlan.set({"combSound"});
+}
+
+void planSteamer(game::level3& level) {
+    level.spaPlan.hasSteamer = true;
+    level.spaPlan.afterMassage = "steamerIndi";
+}
+
 void addHairCare(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
+    planHairCare(level);
     addSpaLook(w, level, layout);
     addDryer(w, level, tray);
     addOil(w, level, layout, tray);
@@ -188,6 +208,7 @@ void addHairCare(engine::World& w, game::level3& level, const LevelLayout& layou
 }
 
 void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
+    planHaircut(level);
     engine::Colour hair = girlLooks()[size_t(chosenGirl(w))].hair;  // cut ends and tangles match her hair
     engine::Colour shade{hair.r * 0.8f, hair.g * 0.8f, hair.b * 0.8f, 1};
 
@@ -260,6 +281,7 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
 }
 
 void addSteamer(engine::World& w, game::level3& level, const LevelLayout& layout) {
+    planSteamer(level);
     // The holder puts the steamer's stage positions over her head: local (-5.86, 1.97)
     // is just above the crown, and it waits 10 units higher, above the screen.
     engine::Vec3 overHead = onHead(layout, {0, 2.75f});

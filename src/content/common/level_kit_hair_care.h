@@ -23,6 +23,13 @@ inline constexpr float kCombX = 15.5f;
 // Where the styling table's page rests (world) when it is in view.
 inline constexpr engine::Vec3 kStyleTableAt{0, -7.4f, 0};
 
+// The plans these fill in. The hair care dries, oils and massages the hair, then opens
+// the styling area; the haircut comes between the dryer and the oil and the oil heals
+// the damaged hair; the steamer comes between the massage and the styling area.
+void planHairCare(game::level3& level);
+void planHaircut(game::level3& level);
+void planSteamer(game::level3& level);
+
 // What both hair spas share: the dryer, the oil, the spa look and the styling table.
 void addHairCare(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray);
 // "level2": the scissors and the hair ends, the comb and the tangles, the damaged hair.

@@ -117,6 +117,10 @@ engine::Node& addMakeUpGrid(engine::World& w, game::level3& level, int k, const 
 
 void addMakeUp(engine::World& w, LevelKit& kit, const LevelLayout& layout) {
     game::level3& level = kit.level;
+    // The level opens on grid 0 where it rests.
+    level.stylingPlan.makeUp = true;
+    level.levelPlan.opening = game::LevelPlan::Opening::FirstGrid;
+    level.levelPlan.set({"DecoGrid", "pos", "circle2", "makeupParticle", "clickEffect"});
     const std::vector<std::string> lips = numbered("mk_lips_", kShades), shadows = numbered("mk_eyeshadow_", kShades),
                                    cheeks = numbered("mk_cheeks_", kShades), lashes = numbered("mk_lashes_", kShades),
                                    lenses = numbered("mk_lenses_", kShades), stickers = numbered("mk_sticker_", 3),

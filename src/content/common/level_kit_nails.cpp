@@ -131,7 +131,15 @@ void addBoard(engine::World& w, game::level3& level) {
 
 }  // namespace
 
+void planNailCare(game::level3& level) {
+    level.nailPlan.nailCare = true;
+    // The hand spa's second towel hands the hand on to the nails.
+    level.spaPlan.afterSecondTowel = "nailCuttingWorking";
+    level.levelPlan.set({"makeupParticle"});
+}
+
 void addNailCare(engine::World& w, game::level3& level) {
+    planNailCare(level);
     addTools(w, level);
     addMarkers(w, level);
     engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {1.1f, 1.1f});

@@ -12,6 +12,8 @@ class level3;
 
 namespace content {
 
+// The nails' plan, which addNailCare fills in: the five nails follow the hand spa.
+void planNailCare(game::level3& level);
 void addNailCare(engine::World& w, game::level3& level);
 
 }  // namespace content

@@ -47,7 +47,7 @@ void addFoamLayers(engine::World& w, game::level3& level, const WorkArea& area, 
 }
 
 // The tools both spas wash with: the shower, the towel and the foam brush.
-void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, bool brushInHolder, float brushX) {
+void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, float brushX) {
     engine::Node& showerSlot = addSlot(w, tray, "slotShower", {kShowerX, 0, 0});
     engine::Node& shower = addTool(w, showerSlot, {.name = "shower2", .picture = "shower"});
     addContactCollider(w, shower, "showerCollider2", {0.9f, 0.9f});
@@ -70,7 +70,7 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
     // In the hair spa the brush rests one holder deeper, and the highlight shines from
     // the slot around the holder.
     engine::Node& brushSlot = addSlot(w, tray, "slotFoamBrush", {brushX, 0, 0});
-    engine::Node& brushHome = brushInHolder ? addSlot(w, brushSlot, "brushHolder", {0, 0, 0}) : brushSlot;
+    engine::Node& brushHome = level.spaPlan.brushInHolder ? addSlot(w, brushSlot, "brushHolder", {0, 0, 0}) : brushSlot;
     engine::Node& brush = addTool(w, brushHome, {.name = "brushM", .picture = "foam_brush", .size = {2.0f, 2.0f},
                                                  .rotation = 114});
     addContactCollider(w, brush, "brushMCollider", {1.0f, 1.0f});
@@ -79,6 +79,27 @@ void addWashingTools(engine::World& w, game::level3& level, engine::Node& tray, 
 }
 
 }  // namespace
+
+void planHairSpa(game::level3& level) {
+    game::SpaPlan& spa = level.spaPlan;
+    spa.washing = true;
+    spa.hairSpa = true;
+    spa.brushInHolder = true;
+    spa.firstWash = "shampooBlink";
+    spa.afterSecondRinse = "dryerBlink";
+    spa.afterFirstTowel = "brushMBlink";
+    spa.afterSecondTowel = "brushMBlink";
+    level.levelPlan.set({"group1", "foam", "foam2", "waterDrops", "bubbles"});
+}
+
+void planHandSpa(game::level3& level) {
+    game::SpaPlan& spa = level.spaPlan;
+    spa.washing = true;
+    spa.handSpa = true;
+    spa.firstWash = "soapBlink";
+    spa.afterFirstTowel = "brushMBlink";
+    level.levelPlan.set({"group1", "table", "hand", "foam", "foam2", "waterDrops", "bubbles"});
+}
 
 const HairFit& chosenHair(engine::World& w) { return girlLooks()[size_t(chosenGirl(w))].fit; }
 
@@ -96,6 +117,7 @@ engine::Mask& addHairMask(engine::World& w, const LevelLayout& layout, std::stri
 }
 
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout) {
+    planHairSpa(level);
     engine::Vec2 face = layout.girlAt.xy();
     float s = layout.girlScale;
     const std::vector<engine::Vec2>& points = chosenHair(w).points;
@@ -149,11 +171,12 @@ engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayou
     addContactCollider(w, sponge, "spongeCollider", {0.9f, 0.9f});
     level.sponge = sponge;
 
-    addWashingTools(w, level, tray, true, kFoamBrushX);
+    addWashingTools(w, level, tray, kFoamBrushX);
     return tray;
 }
 
 engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& girl) {
+    planHandSpa(level);
     hand::addHand(w, level, girl);
     // A folded towel under the hand while it is washed; the nails come without it.
     engine::Vec3 palm = hand::worldPoint({0, -0.1f}, hand::kSpaAt, hand::kSpaScale);
@@ -178,7 +201,7 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& gi
     engine::Node& soap = addTool(w, soapSlot, {.name = "soap", .picture = "soap"});
     addContactCollider(w, soap, "soapCollider", {0.9f, 0.9f});
     level.soap = soap;
-    addWashingTools(w, level, tray, false, kHandFoamBrushX);
+    addWashingTools(w, level, tray, kHandFoamBrushX);
     return tray;
 }
 

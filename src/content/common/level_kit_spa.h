@@ -34,6 +34,13 @@ const HairFit& chosenHair(engine::World& w);
 engine::Mask& addHairMask(engine::World& w, const LevelLayout& layout, std::string name, int minOrder,
                           int maxOrder);
 
+// The plans of the two washing chains, which addHairSpa and addHandSpa fill in: the
+// hair spa opens with the shampoo, rinses into the dryer after the foam brush, and its
+// foam brush rests in a holder; the hand spa opens with the soap and ends after its
+// second towel unless the nails follow (addNailCare).
+void planHairSpa(game::level3& level);
+void planHandSpa(game::level3& level);
+
 // The hair spa for a girl placed as `layout` says; returns group1.
 engine::Node& addHairSpa(engine::World& w, game::level3& level, const LevelLayout& layout);
 // The hand spa: the girl's hand on the nail table (level_kit_hand.h), with a towel

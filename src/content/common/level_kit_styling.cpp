@@ -218,14 +218,15 @@ void addWayOut(engine::World& w, game::level3& level, const std::string& nextLev
 
 }  // namespace
 
-void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const LevelLayout& layout,
-                const StylingLook& look) {
+void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const LevelLayout& layout) {
+    level.stylingPlan.styling = true;
+    level.levelPlan.set({"gridPos2", "circle2", "combSound"});
     int g = chosenGirl(w);
     // Her own hair shows through the spa and gives way to the styling hair when it comes in.
     if (engine::Node* own = girl.findChild("hairG")) own->add<game::GiveWay>().over = *level.lowerStyle;
 
     float s = layout.girlScale;
-    engine::Vec3 scale = look.curlsShrinkHair ? engine::Vec3{0.78f, 0.78f, 0.78f} : engine::Vec3{s, s, 1};
+    engine::Vec3 scale = level.stylingPlan.curlsShrinkHair ? engine::Vec3{0.78f, 0.78f, 0.78f} : engine::Vec3{s, s, 1};
     engine::Vec2 size = kHairBox * (s / scale.x);
     engine::Node& lower = *level.lowerStyle;
     lower.setLocalScale(scale);

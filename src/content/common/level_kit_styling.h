@@ -12,14 +12,9 @@
 
 namespace content {
 
-struct StylingLook {
-    // "level2"'s curls leave the applied hair at 0.78; its hair is built at that scale
-    // (drawn larger to match), so a curl changes nothing the child can see.
-    bool curlsShrinkHair = false;
-};
-
-// After addHairCare (the table's first page, its arrows and lowerStyle exist).
-void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const LevelLayout& layout,
-                const StylingLook& look = {});
+// After addHairCare (the table's first page, its arrows and lowerStyle exist). Where the
+// scene's styling plan says a curl leaves the applied hair at 0.78, the hair is built at
+// that scale (drawn larger to match), so a curl changes nothing the child can see.
+void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const LevelLayout& layout);
 
 }  // namespace content

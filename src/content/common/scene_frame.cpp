@@ -5,6 +5,7 @@
 #include "content/common/ui_parts.h"
 #include "engine/audio/audio_system.h"
 #include "engine/storage/preferences.h"
+#include "game/ads/menu_scene.h"
 #include "game/shell/exit_panel.h"
 #include "game/shell/preference_keys.h"
 
@@ -55,5 +56,7 @@ engine::Node& addSceneFrame(engine::World& w) {
     addParentalGate(w);
     return panel;
 }
+
+void markMenu(engine::World& w) { w.createNode("MenuScene").add<game::MenuScene>(); }
 
 }  // namespace content

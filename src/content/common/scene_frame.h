@@ -21,4 +21,8 @@ inline constexpr const char* kMusicClip = "music";
 // hidden; the background sound is a looping Sound that plays while its object is active.
 engine::Node& addSceneFrame(engine::World& world);
 
+// Marks the scene being built as a menu: with the families ad profile the banner shows
+// on menus only.
+void markMenu(engine::World& world);
+
 }  // namespace content

@@ -86,6 +86,7 @@ void buildAlbum(engine::World& w) {
 
     addViewer(w, screen);
     addSceneFrame(w);
+    markMenu(w);
 }
 
 }  // namespace content

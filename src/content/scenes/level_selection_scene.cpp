@@ -56,6 +56,7 @@ void buildLevelSelection(engine::World& w) {
     bindHandler(album, menu, "GoToAlbum", &game::levelSelection::GoToAlbum);
 
     addSceneFrame(w);
+    markMenu(w);
 }
 
 }  // namespace content

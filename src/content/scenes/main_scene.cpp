@@ -60,6 +60,7 @@ void buildMainScene(engine::World& w) {
     bindHandler(effects, menu, "EffectsSwitch", &game::MainController::EffectsSwitch);
 
     addSceneFrame(w);
+    markMenu(w);
 }
 
 }  // namespace content

@@ -400,8 +400,9 @@ void World::runFrame(float dt) {
     physics();
     pointer_->process();
     updateBehaviours();
-    routines_->resumeDue(time_, frame_);
+    // Tweens before routines: a routine that waited a tween's duration finds it ended.
     tweens_->advance(dt);
+    routines_->resumeDue(time_, frame_);
     size_t count = ticking_.size();
     for (size_t i = 0; i < count; ++i)
         if (Ticking* t = ticking_[i]) {

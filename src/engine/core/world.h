@@ -7,9 +7,12 @@
 //   2. physics: the fixed 0.02 s steps due by now (onPhysicsStep, then contacts);
 //   3. UI events, then pointer events on triggers;
 //   4. onStart for behaviours that have not started, then onUpdate;
-//   5. routines whose wait is over resume;
-//   6. tweens advance; animations sample;
+//   5. tweens advance;
+//   6. routines whose wait is over resume; animations sample;
 //   7. deferred destroys, then a pending scene load.
+// Tweens advance before routines resume, so a routine that starts a tween of duration
+// d and waits d finds it at its end value (onComplete called) when it resumes, and
+// "tween, wait d, tween the same node again" completes the first leg.
 // Before step 1 the ad SDK delivers its due answers and runs its main-thread queue.
 // Drawing is the caller's, after runFrame.
 //

@@ -7,7 +7,9 @@
 //
 // The contract (the game's timings depend on it):
 // - Time. A tween created during frame n (or between frames n and n+1) first advances
-//   in the advance of frame n+1. Its start value is captured when its delay ends, so a
+//   in the advance of frame n+1. The world advances tweens before it resumes routines
+//   (world.h), so a tween of duration d made at time t has reached its end value when
+//   a routine that waited d from t resumes. Its start value is captured when its delay ends, so a
 //   delayed move starts from wherever the node is by then. Time left over from a step
 //   that ends a delay or a cycle carries into what follows, so timing does not drift
 //   with the frame rate. A step within 1e-5 s of an end counts as reaching it.

@@ -1,7 +1,5 @@
 #include "game/ads/AdController.h"
 
-#include <algorithm>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "game/ads/menu_scene.h"
 #include "game/family/parental_gate.h"
 
 namespace game {
@@ -69,9 +68,6 @@ const AdController::Texts kAppOpen{
     "App open ad recorded a click.", "App open ad failed to show with error: ", "App open ad received a paid event."};
 
 constexpr const char* kConsentScene = "ConsentScene";
-// Where the families profile lets the banner show: the menus, never a level or the
-// grown-ups' screen.
-const char* const kBannerScenes[] = {"MainScene", "levelSelection", "girlSelection", "album"};
 constexpr const char* kAppOpenPref = "appOpenAd";
 
 // An SDK callback for `handler`: on the SDK's callback thread it only posts; the handler
@@ -170,8 +166,8 @@ void AdController::placeBanner() {
         bannerHidden_ = false;
         return;
     }
-    bool menu = std::find(std::begin(kBannerScenes), std::end(kBannerScenes), scene_) != std::end(kBannerScenes);
-    bannerHidden_ = !menu || fullScreenUp_;
+    // On the menus only, never in a level or on the grown-ups' screen.
+    bannerHidden_ = !MenuScene::shownIn(world()) || fullScreenUp_;
     if (bannerHidden_) bannerView->hide();
     else bannerView->show();
 }

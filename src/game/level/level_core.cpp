@@ -16,17 +16,11 @@ namespace game {
 // from its first frame on; a new level scene replaces it before its own first frame.
 void LevelCore::onCreate() {
     live_ = this;
-    profile_ = &sceneProfile(world().activeScene());
 }
 
 // The static outlives scenes and worlds: it must never point at a controller gone.
 LevelCore::~LevelCore() {
     if (live_ == this) live_ = nullptr;
-}
-
-const SceneProfile& LevelCore::profile() const {
-    // Before the level starts (the scene checks) the row is looked up each time.
-    return profile_ ? *profile_ : sceneProfile(world().activeScene());
 }
 
 void LevelCore::onStart() {
@@ -60,7 +54,7 @@ void LevelCore::enlargeChosen(engine::Node& obj, engine::Node& parent, engine::V
 }
 
 void LevelCore::coreFields(engine::FieldVisitor& v) {
-    const SceneProfile& p = profile();
+    const LevelPlan& p = levelPlan;
     v("point", point);
     v("FingerEffect", FingerEffect);
     v("statusSlider", statusSlider);
@@ -114,7 +108,7 @@ void LevelCore::coreCheck(engine::SceneReport& report) {
         if (!animation || !animation->clips.count("handIndiEyeBrow"))
             report.fault(*hand, "level3.handIndi needs an Animation with the clip \"handIndiEyeBrow\"");
     }
-    if (profile().opening == SceneProfile::Opening::FirstGrid) {
+    if (levelPlan.opening == LevelPlan::Opening::FirstGrid) {
         engine::Node* grid = DecoGrid.empty() ? nullptr : DecoGrid[0].get();
         if (!grid) {
             report.fault(node(), "level3.DecoGrid[0] is missing: the level opens it");

@@ -1,5 +1,5 @@
 // The level controller's own core, shared by every level scene: the opening, the
-// finger effect, the level-up panel and its navigation, the scene's profile, and every
+// finger effect, the level-up panel and its navigation, the scene's plan, and every
 // field that more than one stage family uses (progress bar, rays, hand indicator,
 // completion sound and bursts, the tray and table, the selection ring, the item grids…).
 // The stage families are further parts of the same controller (see stages/level3.h);
@@ -18,7 +18,7 @@
 #include "engine/inspect/fields.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "game/level/scene_profile.h"
+#include "game/level/level_plan.h"
 
 namespace game {
 
@@ -53,8 +53,8 @@ public:
     engine::Ref<engine::Sound> levelUpSound;
     engine::Ref<engine::Particles> levelUpParticle;
 
-    // Shared by several families; each is optional until the scene's profile says it
-    // sets it (SceneProfile::sets).
+    // Shared by several families; each is optional until the scene's plan says it sets
+    // it (LevelPlan::sets).
     engine::NodeRef group1;      // the tool tray; slides to bring a stage's tools into view
     engine::NodeRef hand;        // the girl's hand: washed, then its nails done
     engine::NodeRef table;       // the hand's table (hand spa); the styling table, child 0 its first page (hair spa)
@@ -83,8 +83,13 @@ public:
     static LevelCore* live() { return live_; }
     ~LevelCore() override;
 
-    // The row of the level's scene, read once when the level starts.
-    const SceneProfile& profile() const;
+    // Filled in by the scene's builder; each stage family has its own plan beside it.
+    LevelPlan levelPlan;
+
+    // The stages the scene's plans play, by the name of the script step that starts
+    // each: the opening first, then each family's in the order of the part list. A bot
+    // or a monkey reports its coverage by them.
+    virtual std::vector<std::string> stages() const = 0;
 
     // The panel's buttons.
     void replay();
@@ -121,7 +126,6 @@ protected:
 
 private:
     static inline LevelCore* live_ = nullptr;
-    mutable const SceneProfile* profile_ = nullptr;
     engine::Vec3 tempSize2{};  // state: the scale IncreaseSize2 gave the button enlarged last
 };
 

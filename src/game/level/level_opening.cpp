@@ -1,4 +1,4 @@
-// The level opening: 0.1 s after the first frame the scene's profile picks the first
+// The level opening: 0.1 s after the first frame the scene's plan picks the first
 // stage: the decoration board, item grid 0, or the spa chain.
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -10,10 +10,7 @@ namespace game {
 
 engine::Routine LevelCore::adLoad() {
     co_await engine::wait(0.1f);
-    SceneProfile::Opening opening = profile().opening;
-    if (opening == SceneProfile::Opening::DecorationBoard) {
-        startStage("decGridCome");
-    } else if (opening == SceneProfile::Opening::FirstGrid) {
+    if (levelPlan.opening == LevelPlan::Opening::FirstGrid) {
         // The make-up grids take over from here; the first one scrolls once through its
         // items so the player sees what it holds.
         engine::Node& grid = *engine::at(DecoGrid, 0, "DecoGrid");
@@ -23,7 +20,7 @@ engine::Routine LevelCore::adLoad() {
         world().tweens().value(node(), "scroll", 1, 0, [this](float v) { tweenOnUpdateCallBack2(v); },
                                {.duration = 1, .ease = engine::Ease::Linear});
     } else {
-        startStage("groupCome1");
+        startStage(std::string(levelPlan.openingStage()));
     }
 }
 

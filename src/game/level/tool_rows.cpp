@@ -8,7 +8,11 @@ namespace game {
 
 bool ToolMatch::matches(const engine::Node& node) const {
     if (!tag.empty()) return node.tag() == tag;
-    return std::find(names.begin(), names.end(), std::string_view(node.name())) != names.end();
+    return matches(std::string_view(node.name()));
+}
+
+bool ToolMatch::matches(std::string_view name) const {
+    return tag.empty() && std::find(names.begin(), names.end(), name) != names.end();
 }
 
 void applyPose(engine::Node& tool, const ToolPose& pose) {

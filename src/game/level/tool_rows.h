@@ -48,6 +48,8 @@ struct ToolMatch {
     std::vector<std::string_view> names;
     std::string_view tag = {};
     bool matches(const engine::Node& node) const;
+    // True when `name` is one of `names` (a tag row matches by tag only).
+    bool matches(std::string_view name) const;
 };
 
 // The hand indicator column: shown, hidden or left as it is; placed at an anchor plus
@@ -68,6 +70,10 @@ struct ToolPose {
     std::optional<float> rotation = {};
 };
 
+// A collider a press switches on must be switched off again when the tool is let go, or
+// the stage goes on filling its bar after the tool was lifted. A reaction that switches
+// a collider declares it in its row, and so does a press whose collider is meant to stay
+// on, so pressRowsWithoutWayBack sees every one of them.
 template <class F>
 struct PressRow {
     ToolMatch match;
@@ -75,6 +81,8 @@ struct PressRow {
     NodeOf<F> collider = nullptr;  // the box collider this press enables
     ToolPose tool = {};
     Reaction<F> other = nullptr;
+    NodeOf<F> otherEnables = nullptr;  // the box collider `other` enables, if any
+    NodeOf<F> staysEnabled = nullptr;  // a collider enabled here that no release disables, on purpose
 };
 
 template <class F>
@@ -85,6 +93,7 @@ struct ReleaseRow {
     ToolPose tool = {};
     bool pulseOn = false;          // enable the tool's pulse again (else it stays off)
     Reaction<F> other = nullptr;
+    NodeOf<F> otherDisables = nullptr;  // the box collider `other` disables, if any
 };
 
 enum class By { Tag, Name };
@@ -165,6 +174,37 @@ void checkRowColliders(F& level, const ToolRows<F>& rows, engine::Node& tool, en
         if (row.match.matches(tool)) need(row.collider);
     for (const ReleaseRow<F>& row : rows.release)
         if (row.match.matches(tool)) need(row.collider);
+}
+
+// The press rows that enable a collider (through their collider column or their
+// reaction) which no release row of the same tool disables (through its collider column
+// or its reaction) and which the row does not declare to stay enabled: one line each,
+// naming the tool or tag. Empty when every press has its way back.
+template <class F>
+std::vector<std::string> pressRowsWithoutWayBack(const ToolRows<F>& rows) {
+    std::vector<std::string> out;
+    auto covers = [](const ToolMatch& release, const ToolMatch& press, std::string_view name) {
+        if (!press.tag.empty()) return release.tag == press.tag;
+        return release.tag.empty() && release.matches(name);
+    };
+    for (const PressRow<F>& press : rows.press) {
+        std::vector<std::string_view> keys = press.match.names;
+        if (!press.match.tag.empty()) keys = {press.match.tag};
+        for (NodeOf<F> collider : {press.collider, press.otherEnables}) {
+            if (!collider || collider == press.staysEnabled) continue;
+            for (std::string_view key : keys) {
+                bool back = false;
+                for (const ReleaseRow<F>& release : rows.release)
+                    if ((release.collider == collider || release.otherDisables == collider) &&
+                        covers(release.match, press.match, key))
+                        back = true;
+                if (!back)
+                    out.push_back(std::string(press.match.tag.empty() ? "name \"" : "tag \"") + std::string(key) +
+                                  "\": its press enables a collider that no release disables");
+            }
+        }
+    }
+    return out;
 }
 
 // What a family's rows match: "name X", "tag T" (press and release), "contact X".

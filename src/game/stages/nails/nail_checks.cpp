@@ -78,8 +78,8 @@ void checkPanels(engine::SceneReport& r, const std::vector<engine::NodeRef>& pan
 }  // namespace
 
 void NailStages::partCheck(engine::SceneReport& r) {
-    bool care = profile().nailCare;
-    if (!care && profile().opening != SceneProfile::Opening::DecorationBoard) return;
+    bool care = nailPlan.nailCare;
+    if (!care && !nailPlan.board) return;
     checkButtonNames(world(), r, "level3.decgridIn1");
     checkPanels(r, decGrids);
     if (engine::Node* bar = gridBtns.get(); bar && bar->childCount() == 0) r.fault(*bar, "level3.gridBtns has no tabs");

@@ -44,7 +44,7 @@ ToolRows<Nails> makeRows() {
                  .collider = childOf<0, Nails>, .tool = {.scale = uniform(0.9f)}},
                 {.match = {{"nailFiler"}}, .hand = {Show::Shown, currentNailOf, 0.2f, 0.0f},
                  .collider = childOf<0, Nails>, .tool = {.scale = uniform(0.5f), .rotation = 20.0f},
-                 .other = openCurrentNail},
+                 .other = openCurrentNail, .otherEnables = currentNailOf, .staysEnabled = currentNailOf},
             },
         .release =
             {

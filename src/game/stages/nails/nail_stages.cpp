@@ -8,9 +8,9 @@
 namespace game {
 
 void NailStages::partFields(engine::FieldVisitor& v) {
-    // The hand's nails are "level5"'s alone; the board also serves the dress-up level.
-    bool care = profile().nailCare;
-    bool board = care || profile().opening == SceneProfile::Opening::DecorationBoard;
+    // The hand's nails are the hand spa's alone; the board also serves the dress-up level.
+    bool care = nailPlan.nailCare;
+    bool board = care || nailPlan.board;
     fieldWhere(v, care, "group2", group2);
     fieldWhere(v, care, "handPos", handPos);
     fieldWhere(v, care, "handScale", handScale);

@@ -14,11 +14,14 @@
 #include "engine/core/ref.h"
 #include "game/level/level_core.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/nails/nail_plan.h"
 
 namespace game {
 
 class NailStages : public virtual LevelCore {
 public:
+    NailPlan nailPlan;  // filled in by the scene's builder
+
     // Cutting and filing.
     engine::NodeRef group2;                 // child 0 the cutter tray, child 1 the filer tray
     std::vector<engine::Vec3> handPos;      // the hand's local position in the close-up of nail i
@@ -106,6 +109,7 @@ public:
     static const ToolRows<NailStages>& toolRows();
 
 protected:
+    const NailPlan& partPlan() const { return nailPlan; }
     void partFields(engine::FieldVisitor& v);
     void partRoutines(engine::RoutineTable& t);
     void partCheck(engine::SceneReport& report);

@@ -19,7 +19,7 @@ engine::Routine SpaStages::dryerBlink() {
 }
 
 void SpaStages::dryerRub() {
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     playIfQuiet(*this, dryerSound);
     // Every call, so a release that hid them does not leave the air still.
     if (p.hairSpa) spa::setHairDryer(*this, hairDryer, true, true);

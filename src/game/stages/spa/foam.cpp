@@ -20,7 +20,7 @@ engine::Routine SpaStages::brushMBlink() {
     // The brush sits one holder deeper in the hair spa's tray than in the hand spa's.
     stage::enableTool(*brushM);
     engine::Node& slot = stage::parentOf(*brushM);
-    stage::placeRays(*this, profile().brushRaysOnSlot ? slot : stage::parentOf(slot));
+    stage::placeRays(*this, spaPlan.brushInHolder ? stage::parentOf(slot) : slot);
     MaskCounter = 0;
 }
 

@@ -15,7 +15,7 @@
 namespace game {
 
 void SpaStages::hairCareFields(engine::FieldVisitor& v) {
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     bool hair = p.hairSpa;
     bool steams = p.hasSteamer;
     bool cuts = p.cutsHair;
@@ -56,7 +56,7 @@ void checkEach(engine::SceneReport& r, const std::vector<engine::NodeRef>& sprit
 }  // namespace
 
 void SpaStages::hairCareCheck(engine::SceneReport& r) {
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     if (!p.hairSpa) return;
     using stage::checkPressable;
     using stage::checkTool;

@@ -45,7 +45,7 @@ void quietDryer(SpaStages& level, engine::Node& tool) {
     stopChildParticles(level, tool, 0);
     stop(level, level.dryerSound);
     level.eyeBlink2->setActive(true);
-    if (level.profile().hairSpa) setHairDryer(level, level.hairDryer, false, false);
+    if (level.spaPlan.hairSpa) setHairDryer(level, level.hairDryer, false, false);
 }
 
 // The bottle pours only while held: lifted, it switches its target off as every

@@ -45,7 +45,7 @@ void SpaStages::oilRubWithHand() {
         stage::alphaFollow(*this, *drop, 1 - v);
         drop->setLocalScale(drop->localScale() - engine::Vec3{kDropShrink, kDropShrink, 0});
     }
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     if (p.oilGrowth) {
         stage::alphaFollow(*this, *damageHair, 1 - v);
         oilLayer->setLocalScale(oilLayer->localScale() + engine::Vec3{kLayerSpread, kLayerSpread, 0});

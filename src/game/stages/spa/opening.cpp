@@ -8,7 +8,7 @@ namespace game {
 
 engine::Routine SpaStages::groupCome1() {
     co_await engine::wait(0.1f);
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     if (p.firstWash.empty()) co_return;
     if (p.handSpa) {
         engine::Tweens& tweens = world().tweens();

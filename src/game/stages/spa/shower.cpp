@@ -32,7 +32,7 @@ void SpaStages::showerApply2(engine::Node& collision) {
 
     using namespace stage;
     engine::Node& shower = *shower2;
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     completeStage(*this, {.tool = &shower, .collider = &shower.child(0), .effects = {bubbles}, .sounds = {showerSound},
                           .next = isMaskTurn ? p.afterSecondRinse : p.afterFirstRinse},
                   {kDisarm,

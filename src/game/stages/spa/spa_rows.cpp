@@ -86,7 +86,7 @@ std::vector<ReleaseRow<Spa>> releaseRows() {
         {.match = {{"dryer"}}, .hand = kHidden, .collider = head, .tool = {.scale = uniform(1)}, .pulseOn = true,
          .other = spa::quietDryer},
         {.match = {{"oil"}}, .hand = kHidden, .collider = head, .tool = {.scale = uniform(1)}, .pulseOn = true,
-         .other = spa::quietOil},
+         .other = spa::quietOil, .otherDisables = spa::oilLayerOf},
         {.match = {{"oilLayer"}}, .hand = {Show::Shown}, .collider = head, .other = quietRub},
         {.match = {{"steamer"}}, .other = spa::steamerReleased},
         {.match = {{"twizer"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(0.6f)},

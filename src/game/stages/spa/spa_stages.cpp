@@ -16,7 +16,7 @@ namespace game {
 void SpaStages::partFields(engine::FieldVisitor& v) {
     // The hair spa opens with the shampoo (and keeps the dormant sponge beside it), the
     // hand spa with the soap on the table; both share the rest of the washing set.
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     bool hair = p.hairSpa;
     bool hands = p.handSpa;
     bool washing = p.washing;
@@ -92,7 +92,7 @@ void checkFoamLayer(engine::SceneReport& r, const engine::NodeRef& ref, const ch
 
 void SpaStages::partCheck(engine::SceneReport& r) {
     faceCareCheck(r);
-    if (!profile().washing) return;
+    if (!spaPlan.washing) return;
 
     using stage::checkTool;
     checkTool(r, shampoo, {"shampoo", "shampoo", 1, "shampooCollider", {0}, {2}});

@@ -14,11 +14,14 @@
 #include "engine/effects/particles.h"
 #include "game/level/level_core.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/spa/spa_plan.h"
 
 namespace game {
 
 class SpaStages : public virtual LevelCore {
 public:
+    SpaPlan spaPlan;  // filled in by the scene's builder
+
     // The tray, table, hand, foam layers, water drops, bubbles, styling table and hair,
     // and the comb's sound are the core's shared fields: the nail and styling stages
     // reach them too.
@@ -42,8 +45,8 @@ public:
     engine::NodeRef oil;           // the oil bottle
     engine::NodeRef oilLayer;      // "oilLayer": the bottle's target, then pressed to massage the oil in
     engine::NodeRef oilDrops;      // children: oil drops, shown by pouring, shrunk and faded by the massage
-    engine::NodeRef damageHair;    // damaged hair the massage fades out ("level2")
-    engine::NodeRef steamer;       // "steamer": held over the head, fills the bar by frames ("level1")
+    engine::NodeRef damageHair;    // damaged hair the massage fades out (a plan that cuts the hair)
+    engine::NodeRef steamer;       // "steamer": held over the head, fills the bar by frames (a plan with the steamer)
     engine::Ref<engine::Sound> steamerSound;
     engine::Ref<engine::Particles> steamerParticle;
     bool isSteamerWorking = false;   // state: the steamer is held on the girl
@@ -103,6 +106,7 @@ public:
     static const ToolRows<SpaStages>& toolRows();
 
 protected:
+    const SpaPlan& partPlan() const { return spaPlan; }
     void partFields(engine::FieldVisitor& v);
     void partRoutines(engine::RoutineTable& t);
     void partCheck(engine::SceneReport& report);

@@ -25,7 +25,7 @@ void SpaStages::towelRub() {
 
     using namespace stage;
     engine::Node& t = *towel;
-    const SceneProfile& p = profile();
+    const SpaPlan& p = spaPlan;
     completeStage(*this, {.tool = &t, .disarm = Disarm::Rubbing, .collider = headCollider.get(), .sounds = {rubSound},
                           .next = isMaskTurn ? p.afterSecondTowel : p.afterFirstTowel},
                   {kDisarm,

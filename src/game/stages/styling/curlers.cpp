@@ -20,7 +20,8 @@ namespace game {
 
 namespace {
 
-// The scale "level2"'s curls give the applied hair; nothing sets it back.
+// The scale a curl gives the applied hair where the plan says curls shrink it; nothing
+// sets it back.
 constexpr float kCurledScale = 0.78f;
 
 }  // namespace
@@ -35,7 +36,7 @@ void StylingStages::curlerTouch(engine::Node& curentCurler) {
         isCurlerWorking = true;
         require<engine::Sprite>(*upperStyle).picture = require<engine::Sprite>(curl).picture;
         upperStyle->setLocalPosition(at);
-        if (profile().curlsShrinkHair) upperStyle->setLocalScale({kCurledScale, kCurledScale, kCurledScale});
+        if (stylingPlan.curlsShrinkHair) upperStyle->setLocalScale({kCurledScale, kCurledScale, kCurledScale});
         styling::armHair(*this);
         styling::startApplication(*this);
         styling::sparkle(*this, curentCurler, stage::parentOf(curentCurler));

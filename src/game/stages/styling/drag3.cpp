@@ -72,7 +72,7 @@ void Drag3::onUpdate() {
     }
     if (in.pointerWentUp() && proxy->tag() == "dummy") {
         require<engine::BoxTrigger>(*proxy).setEnabled(false);
-        if (controller().profile().dressUp) setScrolling(controller(), true);
+        if (controller().stylingPlan.dressUp) setScrolling(controller(), true);
     }
 }
 
@@ -96,7 +96,7 @@ void Drag3::setUpProxy(level3& level, engine::Node& proxy) {
     setScrolling(level, false);
     require<engine::BoxTrigger>(proxy).setEnabled(true);
     require<engine::Sprite>(proxy).picture = require<engine::Image>(node()).picture;
-    if (level.profile().dressUp) frameGirl(level, framingFor(level.GridNumber));
+    if (level.stylingPlan.dressUp) frameGirl(level, framingFor(level.GridNumber));
 }
 
 void Drag3::onDrag() {
@@ -126,7 +126,7 @@ void Drag3::onRelease() {
 void Drag3::onContactBegin(engine::Trigger& other) {
     if (node().name() != other.node().name()) return;
     level3& level = controller();
-    if (level.profile().dressUp) level.ApplyDress(node(), other.node());
+    if (level.stylingPlan.dressUp) level.ApplyDress(node(), other.node());
 }
 
 void Drag3::fields(engine::FieldVisitor& v) {

@@ -55,7 +55,7 @@ void checkIndex(engine::SceneReport& r, const engine::Node& node, int number, co
 }  // namespace
 
 void StylingStages::itemGridFields(engine::FieldVisitor& v) {
-    const SceneProfile& p = profile();
+    const StylingPlan& p = stylingPlan;
     bool dressing = p.dressUp, makingUp = p.makeUp;
     fieldWhere(v, dressing, "CurrentGirl", CurrentGirl);
     v("decoNUmber", decoNUmber);
@@ -76,7 +76,7 @@ void StylingStages::itemGridFields(engine::FieldVisitor& v) {
 }
 
 void StylingStages::itemGridCheck(engine::SceneReport& r) {
-    const SceneProfile& p = profile();
+    const StylingPlan& p = stylingPlan;
     for (const engine::NodeRef& grid : DecoGrid) {
         if (!grid) continue;
         try {

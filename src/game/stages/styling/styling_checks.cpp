@@ -144,7 +144,7 @@ void checkMaskBand(engine::SceneReport& r, engine::World& w, const engine::Node&
 
 void StylingStages::partCheck(engine::SceneReport& r) {
     itemGridCheck(r);
-    if (!profile().styling) return;
+    if (!stylingPlan.styling) return;
     engine::World& w = world();
     stage::needChildren(r, table, "table", kPages, "the styling table's eight pages");
     checkArrows(r, tableF);

@@ -5,7 +5,7 @@
 namespace game {
 
 void StylingStages::partFields(engine::FieldVisitor& v) {
-    bool on = profile().styling;
+    bool on = stylingPlan.styling;
     v("arrowCounter", arrowCounter);
     fieldWhere(v, on, "brush1", brush1);
     fieldWhere(v, on, "brush2", brush2);

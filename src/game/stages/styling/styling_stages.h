@@ -17,11 +17,14 @@
 #include "engine/effects/particles.h"
 #include "game/level/level_core.h"
 #include "game/level/tool_rows.h"
+#include "game/stages/styling/styling_plan.h"
 
 namespace game {
 
 class StylingStages : public virtual LevelCore {
 public:
+    StylingPlan stylingPlan;  // filled in by the scene's builder
+
     // Pages, styles and colours. The table, its arrows, the hair in place (`lowerStyle`),
     // the comb's sound, `current`, `circle2` and `gridPos2` are the core's shared fields.
     int arrowCounter = 0;                      // state: the page in view, 0 to 7
@@ -104,6 +107,7 @@ public:
     static const ToolRows<StylingStages>& toolRows();
 
 protected:
+    const StylingPlan& partPlan() const { return stylingPlan; }
     void partFields(engine::FieldVisitor& v);
     void partRoutines(engine::RoutineTable& t);
     void partCheck(engine::SceneReport& report);
