@@ -69,7 +69,8 @@ export QUALITY
 find "$out" -name '*.png' -print0 | xargs -0 -r -n 8 -P "$(nproc)" bash -c 'shrink "$@"' _
 
 cp "$sounds"/*.ogg "$out/base/sounds/"
-cp "$locale"/*.mo "$out/base/locale/"
+# English is the game's own text: its catalogue, the others' template, is not needed here.
+find "$locale" -name '*.mo' ! -name 'en.mo' -exec cp {} "$out/base/locale/" \;
 # The letters of web/font-letters.txt; no hinting, which the game's large, smooth text
 # does not need. It is packed under the name the game looks for, whichever font the
 # build found.
