@@ -142,8 +142,10 @@ TEST_F(Texts, TheFontDrawsEveryLetterNativelyAndInTheWebPack) {
         return false;
     };
     std::vector<std::string> texts;
-    for (const std::string& code : game::translatedLanguages())
-        for (const auto& [english, translated] : catalogue(code).texts()) texts.push_back(translated);
+    for (const std::string& code : game::translatedLanguages()) {
+        engine::Catalogue c = catalogue(code);
+        for (const auto& [english, translated] : c.texts()) texts.push_back(translated);
+    }
     for (const game::Language& l : game::kLanguages) texts.push_back(l.name);
     for (const std::string& text : texts) {
         for (char32_t c : letters(text)) {
