@@ -1,10 +1,11 @@
 # The browser build's page, in ${CMAKE_BINARY_DIR}/dist: index.html (web/shell.html),
-# index.js and index.wasm, index.data (the sounds and the font, loaded with the program)
-# and the art in four packages, art-{menu,level}-{1x,2x}.{js,data}: the page loads the
-# menus' art of the size its screen needs before the game starts and the level art once
-# the first menu is on the screen. All of them are mounted at /assets. Beside them: the
-# app's manifest and icons, the service worker (sw.js, with the page's offline.js) and
-# build.json, the build's name and its files' checksums.
+# index.js and index.wasm, index.data (the sounds but the music, and the font, loaded with
+# the program) and the art in four packages, art-{menu,level}-{1x,2x}.{js,data}: the page
+# loads the menus' art of the size its screen needs before the game starts and the level
+# art, with the music, once the first menu is on the screen. All of them are mounted at /assets.
+# Beside them: the app's manifest and icons, the service worker (sw.js, with the page's
+# offline.js), the page's own texts (page-texts.js) and build.json, the build's name and
+# its files' checksums.
 set(SALON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(SALON_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 set(SALON_WEB_PACK_STAMP ${CMAKE_BINARY_DIR}/pack.stamp)

@@ -29,7 +29,8 @@ struct GirlLook {
     std::string name;   // shown under her portrait
     engine::Colour skin;  // as her art paints her arms: the hand of the hand spa
     engine::Colour hair;  // as her art paints her hair: cut ends and tangles match it
-    HairFit fit;
+    HairFit fit;          // its top is the top of her hair, where a hat sits
+    bool earsHidden = false;  // her hair falls over her ears: earrings are worn over it
 };
 
 const std::vector<GirlLook>& girlLooks();

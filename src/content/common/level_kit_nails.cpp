@@ -81,7 +81,8 @@ void addMarkers(engine::World& w, game::level3& level) {
                                                  level_order::kRays);
             engine::Node& marker = ring.node();
             marker.setTag(tags[s]);
-            marker.add<engine::CircleTrigger>().radius = 0.42f;
+            // A fingertip wide: neighbours' circles meet between the nails, where either is meant.
+            marker.add<engine::CircleTrigger>().radius = kFingertip / 2;
             // A tap picks the nail; a drag never carries the marker off.
             marker.add<game::level3DragTool>().isStop = true;
             auto& pulse = marker.add<game::ScaleHelper2>();
@@ -142,7 +143,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     planNailCare(level);
     addTools(w, level);
     addMarkers(w, level);
-    engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {1.1f, 1.1f});
+    engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {kFingertip, kFingertip});
     anchorTo(skip.node(), engine::ScreenAnchor::Edge::Top);
     bindLevel(skip, level, "skip", [](game::level3& l) { l.skip(); });
     level.skipBtn = skip.node();

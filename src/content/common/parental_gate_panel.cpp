@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/ui_parts.h"
+#include "game/family/gate_button.h"
 #include "game/family/parental_gate.h"
 
 namespace content {
@@ -53,6 +54,14 @@ engine::Node& addParentalGate(engine::World& w) {
 
     panel.setActive(false);
     return root;
+}
+
+void addGateLock(engine::World& w, engine::Node& button, engine::Vec2 size) {
+    constexpr float kLock = 0.75f;
+    engine::Vec3 corner{size.x / 2 - kLock * 0.3f, size.y / 2 - kLock * 0.3f, 0};
+    engine::Image& lock = addImage(w, &button, kGateLockName, "icon_lock", corner, {kLock, kLock});
+    lock.node().setActive(false);
+    button.add<game::GateButton>().lockIcon = lock.node();
 }
 
 }  // namespace content
