@@ -59,6 +59,9 @@ add_custom_command(OUTPUT ${salon_web_app_files}
   COMMAND ${CMAKE_COMMAND} -E copy ${salon_icon_svgs} ${PROJECT_SOURCE_DIR}/web/icon.svg ${SALON_WEB_ICON_DIR}
   COMMAND ${RSVG_CONVERT} -w 192 -h 192 -o ${SALON_WEB_DIST}/icon-192.png ${SALON_WEB_ICON_DIR}/icon.svg
   COMMAND ${RSVG_CONVERT} -w 512 -h 512 -o ${SALON_WEB_DIST}/icon-512.png ${SALON_WEB_ICON_DIR}/icon.svg
+  # Flat art: a palette keeps the icons whole at a third of their size.
+  COMMAND ${PNGQUANT} --quality=65-90 --speed 1 --strip --skip-if-larger --force --ext .png
+          ${SALON_WEB_DIST}/icon-192.png ${SALON_WEB_DIST}/icon-512.png
   COMMAND ${OPTIPNG} -quiet -o2 -strip all ${SALON_WEB_DIST}/icon-192.png ${SALON_WEB_DIST}/icon-512.png
   DEPENDS ${salon_icon_svgs} ${PROJECT_SOURCE_DIR}/web/icon.svg
   COMMENT "Drawing the page's icons" VERBATIM)
