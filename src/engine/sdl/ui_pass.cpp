@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/text/texts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -24,9 +25,10 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
 
 }  // namespace
 
-void UiPass::draw(World& world, const View& view, const SDL_Rect& clip) {
+void UiPass::draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole) {
     QuadBatch batch(renderer_);
     batch_ = &batch;
+    whole_ = whole;
     SDL_RenderSetClipRect(renderer_, &clip);
     for (Node* root : world.roots()) drawNode(*root, view, clip);
     setClip(clip);
@@ -50,7 +52,15 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
     for (auto& c : node.components()) {
         if (!c->isActiveAndEnabled()) continue;
         const Component* comp = c.get();
-        if (auto* image = dynamic_cast<const Image*>(comp)) {
+        if (auto* image = dynamic_cast<const Image*>(comp); image && image->coversScreen) {
+            const Texture& t = textures_.picture(image->picture);
+            Quad q = quadFor(view, m, image->size, t.texture, t.uv, image->colour, false);
+            q.dst = {float(whole_.x), float(whole_.y), float(whole_.w), float(whole_.h)};
+            q.angle = 0;
+            setClip(whole_);
+            batch_->add(q);
+            setClip(clip);
+        } else if (image) {
             drawPicture(image->picture, m, image->size, image->colour, view);
         } else if (auto* slider = dynamic_cast<const Slider*>(comp)) {
             drawPicture(slider->background, m, slider->size, Colour{}, view);
@@ -80,7 +90,7 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
             Vec3 s = node.lossyScale();
             int px = int(std::lround(label->fontSize * ppu));
             int wrap = int(std::lround(std::fabs(label->size.x) * ppu));
-            const Texture& t = text_.text(label->text, px, wrap);
+            const Texture& t = text_.text(label->world().texts().shown(label->text, label->values), px, wrap);
             if (t.texture) {
                 Vec2 size{float(t.width) / ppu, float(t.height) / ppu};
                 Affine2 place = Affine2::fromTRS({m.tx, m.ty}, node.rotation().z, {std::fabs(s.x), std::fabs(s.y)});
