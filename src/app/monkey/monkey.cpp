@@ -52,6 +52,7 @@ struct RunStart {
     std::string stage;  // "" as the scene loads
     bool reachable = true;
     bool begun = false;
+    double quiet = 0;  // game seconds with nothing to tap at the end of its last run
 };
 
 bool gameButtonShown(const SceneView& view) {
@@ -145,6 +146,11 @@ public:
         opening = level->levelPlan.openingStage();
         return level->stages();
     }
+
+    // A start's runs are short: a stretch with nothing to tap that ended one goes on in
+    // the next run of the same start, so a scene that freezes still shows it.
+    double quietFor() const { return world_.time() - quietSince_; }
+    void carryQuiet(double seconds) { quietSince_ = world_.time() - seconds; }
 
     // One event and its frames; false once something was found.
     bool event() {
@@ -404,10 +410,12 @@ MonkeyOutcome runMonkey(Game& game, const MonkeyConfig& config, const std::funct
         if (progress && !run.begun) progress(name);
         run.begun = true;
         if (!monkey.startAt(run)) break;
+        monkey.carryQuiet(run.quiet);
         const long long share = std::min(perRun, left);
         left -= share;
         for (long long k = 0; k < share; ++k)
             if (!monkey.event()) break;
+        run.quiet = monkey.quietFor();
     }
     out.scene = game.world().activeScene();
     out.lastEvents = EventTrail::lines();

@@ -32,9 +32,8 @@ struct MonkeyConfig {
     long long events = 10000;
     uint64_t seed = 1;
     std::vector<std::string> scenes;          // the events are shared out evenly among their runs
-    // The most events of one run before the next takes its turn: long enough (some 110 s
-    // of game time) for a freeze to show within one run.
-    long long runEvents = 1500;
+    // The most events of one run before the next takes its turn.
+    long long runEvents = 80;
     std::vector<std::string> allowedFaults;   // a fault line holding one of these is expected
     double freezeSeconds = 60;
     double maxFrameMs = 0;                    // 0: frames are timed, never judged

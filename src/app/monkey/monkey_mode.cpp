@@ -1,5 +1,5 @@
 // `salon --monkey [--events N] [--seed S] [--scene NAME] [--max-frame-ms MS]
-//                 [--allow-faults FILE] [--every-stage]`: the monkey over every scene
+//                 [--allow-faults FILE] [--run-events N] [--every-stage]`: the monkey over every scene
 // (or the one named). Prints one line per run's start as it first begins, a summary and
 // the table of the stages entered and finished; exits 0 when nothing was found, 1 with
 // the finding, the seed and the last events when something was (with --every-stage,
@@ -44,6 +44,7 @@ int runMonkey(Game& game) {
     config.events = options.events;
     config.seed = options.seed;
     config.maxFrameMs = options.maxFrameMs;
+    config.runEvents = options.runEvents;
     config.scenes = options.scene.empty() ? world.scenes().names() : std::vector<std::string>{options.scene};
     const std::string allowPath = options.allowedFaults.empty() ? SALON_DEFAULT_ALLOWED_FAULTS : options.allowedFaults;
     if (!readAllowList(allowPath, config.allowedFaults)) {
