@@ -35,6 +35,7 @@ constexpr const char* kBannerRoot = "AdBanner";
 // The ways out of a level and of the game, by their buttons' handlers: a child finds
 // them now and then, not once every few seconds.
 constexpr const char* kWaysOut[] = {"LevelHome.Open", "LevelHome.Yes", "ExitPanel.ExitApplication"};
+constexpr const char* kStayHandler = "ExitPanel.No";
 constexpr int kLeaveOdds = 60;  // one in this many picks of a way out is kept
 constexpr double kBotSeconds = 600;  // game time the bot may take to reach a stage
 constexpr int kBotAttempts = 3;
@@ -82,6 +83,10 @@ public:
     Monkey(Game& game, const MonkeyConfig& config, MonkeyOutcome& out)
         : game_(game), world_(game.world()), config_(config), out_(out), random_(config.seed),
           dt_(1.0f / float(game.options().fps)) {}
+    // The level's watch points at this monkey: it must not outlive it.
+    ~Monkey() {
+        if (game::LevelCore* level = levelCore()) level->watchStages({});
+    }
 
     bool start(const std::string& scene) {
         home_ = scene;
@@ -115,9 +120,11 @@ public:
     // The bot plays the scene loaded until `stage` begins; false, with the bot's reason,
     // when it does not (or something was found).
     bool botTo(const std::string& stage, std::string& why) {
-        bool reached = false;
+        if (!answerNo()) return false;
+        botTarget_ = stage;
+        botReached_ = false;
         autoplay::Playbook book = autoplay::playbookFor(world_);
-        book.goal = std::make_unique<Flagged>(reached, found(), stage);
+        book.goal = std::make_unique<Flagged>(botReached_, found(), stage);
         // The bot's clock is the world's, which runs on over every run before this one.
         autoplay::BotConfig bot{.fps = game_.options().fps, .timeLimit = world_.time() + kBotSeconds,
                                 .step = [this](float dt) { game_.runOneFrame(dt); }};
@@ -125,16 +132,27 @@ public:
         player.watchFrames([&] {
             if (!checkLog()) return;
             noticeScene();
-            for (const std::string& step : takeSteps())
-                if (step == stage) reached = true;
+            watchLevel();
         });
         autoplay::BotOutcome played = player.run();
+        botTarget_.clear();
+        const bool reached = botReached_;
         if (out_.found) return false;
         release();
         quietSince_ = world_.time();
         why = played.reason;
         if (reached) note("the bot hands over at " + stage);
         return reached;
+    }
+
+    // The exit dialog outlives scenes: one the run before left open is answered no
+    // before the bot plays. False once something was found.
+    bool answerNo() {
+        SceneView view = autoplay::observe(world_);
+        const autoplay::ButtonSight* no = view.buttonWithHandler(kStayHandler);
+        if (!no) return true;
+        clickId_ = no->id;
+        return frame();
     }
 
     // The stages of `scene` as its level lists them (none for a menu), and its opening,
@@ -232,19 +250,29 @@ private:
         return level;
     }
 
-    std::vector<std::string> takeSteps() {
-        if (!levelChecked_) return {};
+    // Has the level controller, once it lives, tell every stage step to onStep.
+    void watchLevel() {
+        if (!levelScene_) return;
         game::LevelCore* level = levelCore();
-        if (!level) levelChecked_ = false;
-        return level ? level->takeStageSteps() : std::vector<std::string>{};
+        if (!level) levelScene_ = false;
+        if (!level || levelNode_ == watchedNode_) return;
+        watchedNode_ = levelNode_;
+        level->watchStages([this](const std::string& step) { onStep(step); });
+    }
+
+    void onStep(const std::string& step) {
+        if (botTarget_.empty()) out_.coverage.steps({step});
+        else botReached_ = botReached_ || step == botTarget_;
     }
 
     void arrived() {
         scene_ = world_.activeScene();
         levelNode_ = {};
-        levelChecked_ = levelCore() != nullptr;
+        watchedNode_ = {};
+        levelScene_ = levelCore() != nullptr;
         levelUpSeen_ = false;
         out_.coverage.arrive(scene_);
+        watchLevel();
     }
 
     // The game's own navigation (a level's next button, a menu) loaded another scene.
@@ -335,7 +363,7 @@ private:
         }
         if (!checkLog()) return false;
         noticeScene();
-        out_.coverage.steps(takeSteps());
+        watchLevel();
         if (config_.maxFrameMs > 0 && ms > config_.maxFrameMs) {
             char what[96];
             std::snprintf(what, sizeof what, "slow frame: %.1f ms (the limit is %.1f ms)", ms, config_.maxFrameMs);
@@ -376,7 +404,10 @@ private:
     std::string home_;
     std::string scene_;            // the scene the coverage was last told of
     engine::NodeId levelNode_{};   // the level controller's node, while it lives
-    bool levelChecked_ = false;    // the scene has a level controller
+    engine::NodeId watchedNode_{}; // the level controller that tells onStep its steps
+    bool levelScene_ = false;      // the scene has a level controller
+    std::string botTarget_;        // while the bot plays up to this stage
+    bool botReached_ = false;
     bool levelUpSeen_ = false;
 };
 

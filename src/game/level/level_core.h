@@ -7,6 +7,7 @@
 // and no family owns a field another reads.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,12 +114,13 @@ public:
 
     // Marks that the stage step `name` runs: startStage marks every routine it starts,
     // and a stage that begins in a handler (a button, a tool's contact) marks itself.
-    // A step repeated in a row is kept once.
+    // A step repeated in a row is marked once.
     void stageStep(std::string_view name);
-    // The steps marked since the last call, oldest first (the newest few when nobody
-    // asked for long): each a stage of stages() or a hand-on past them (levelUpCall).
-    // A monkey or a bot measures how far a run got by them; play never reads them.
-    std::vector<std::string> takeStageSteps();
+    // Hands every stage step to `watch` as it is marked, those marked before it first
+    // (the newest few): each a stage of stages() or a hand-on past them (levelUpCall,
+    // nextlevel). A monkey or a bot measures how far a run got by them; play never does.
+    using StageWatch = std::function<void(const std::string& step)>;
+    void watchStages(StageWatch watch);
 
     // The tool component's way into the families' tool rows (LevelParts folds them).
     enum class Contact { Begin, Continue };
@@ -137,8 +139,9 @@ protected:
 private:
     static inline LevelCore* live_ = nullptr;
     engine::Vec3 tempSize2{};  // state: the scale IncreaseSize2 gave the button enlarged last
-    std::vector<std::string> stageSteps_;  // marked since the last takeStageSteps
+    std::vector<std::string> stageSteps_;  // marked while nobody watched
     std::string lastStageStep_;
+    StageWatch stageWatch_;
 };
 
 }  // namespace game
