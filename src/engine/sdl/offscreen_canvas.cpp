@@ -102,6 +102,7 @@ int OffscreenCanvas::height() const { return impl_->height; }
 uint64_t OffscreenCanvas::layersComposed() const { return impl_->drawer->maskPass().composed(); }
 uint64_t OffscreenCanvas::layersReused() const { return impl_->drawer->maskPass().reused(); }
 uint64_t OffscreenCanvas::layersDrawnInPlace() const { return impl_->drawer->maskPass().drawnInPlace(); }
+const FillCounts& OffscreenCanvas::filled() const { return impl_->drawer->filled(); }
 
 bool writePng(const PixelImage& image, const std::string& path, std::string& error) {
     if (image.width <= 0 || image.height <= 0) {

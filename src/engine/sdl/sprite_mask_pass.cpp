@@ -63,7 +63,8 @@ Quad shiftedBy(Quad q, int x, int y) {
 
 }  // namespace
 
-SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log), inPlace_(renderer) {
+SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log, FillMeter& meter)
+    : renderer_(renderer), log_(log), meter_(meter), inPlace_(renderer, meter) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -270,6 +271,7 @@ void SpriteMaskPass::clearRegion(const SDL_Rect& region) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer_, &region);
+    meter_.rect(renderer_, region);
 }
 
 void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH) {
@@ -283,10 +285,11 @@ void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    meter_.clear(renderer_);
     for (const Prepared* p : batch) {
         const SDL_Rect& b = p->cached->rect;
         SDL_RenderSetClipRect(renderer_, &p->maskPlace);
-        QuadBatch quads(renderer_);
+        QuadBatch quads(renderer_, &meter_);
         for (const Quad& q : *p->masks) quads.add(shiftedBy(q, b.x - p->maskPlace.x, b.y - p->maskPlace.y));
     }
     // ...then, page by page, each layer in its room, multiplied by its part of the masks.
@@ -306,7 +309,7 @@ void SpriteMaskPass::composeLayer(const Prepared& p) {
     SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
     clearRegion(region);
     {
-        QuadBatch quads(renderer_);
+        QuadBatch quads(renderer_, &meter_);
         for (const Quad& q : *p.layer) quads.add(shiftedBy(q, c.rect.x - c.place.x, c.rect.y - c.place.y));
     }
     SDL_RenderSetClipRect(renderer_, &region);
@@ -316,6 +319,7 @@ void SpriteMaskPass::composeLayer(const Prepared& p) {
         log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
     }
     SDL_RenderCopy(renderer_, maskTexture_, &p.maskPlace, &region);
+    meter_.rect(renderer_, region);
     p.cached->composed = true;
     ++composed_;
 }
@@ -324,7 +328,7 @@ void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const S
     if (ticket >= prepared_.size()) return;
     const Prepared& p = prepared_[ticket];
     if (p.show == Show::Plain) {
-        QuadBatch batch(renderer_);
+        QuadBatch batch(renderer_, &meter_);
         for (const Quad& q : layer) batch.add(q);
         return;
     }
@@ -341,6 +345,7 @@ void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const S
     SDL_SetTextureBlendMode(page, premultiplied_);
     SDL_Rect src{c.place.x, c.place.y, c.rect.w, c.rect.h};
     SDL_RenderCopy(renderer_, page, &src, &c.rect);
+    meter_.rect(renderer_, c.rect);
 }
 
 void SpriteMaskPass::endFrame() {

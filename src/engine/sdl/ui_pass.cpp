@@ -25,7 +25,7 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
 }  // namespace
 
 void UiPass::draw(World& world, const View& view, const SDL_Rect& clip) {
-    QuadBatch batch(renderer_);
+    QuadBatch batch(renderer_, &meter_);
     batch_ = &batch;
     SDL_RenderSetClipRect(renderer_, &clip);
     for (Node* root : world.roots()) drawNode(*root, view, clip);

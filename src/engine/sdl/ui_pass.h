@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/fill_meter.h"
 #include "engine/sdl/quad.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_cache.h"
@@ -19,8 +20,8 @@ namespace engine::sdl {
 
 class UiPass {
 public:
-    UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text, FillMeter& meter)
+        : renderer_(renderer), textures_(textures), text_(text), meter_(meter) {}
 
     void draw(World& world, const View& view, const SDL_Rect& clip);
 
@@ -33,6 +34,7 @@ private:
     QuadBatch* batch_ = nullptr;  // the batch of the draw in progress
     TextureCache& textures_;
     TextCache& text_;
+    FillMeter& meter_;
 };
 
 }  // namespace engine::sdl

@@ -18,14 +18,15 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets,
     : renderer_(renderer),
       textures_(renderer, assets.artDir, log),
       text_(renderer, assets.fontsDir, log),
-      masks_(renderer, log),
-      ui_(renderer, textures_, text_) {}
+      masks_(renderer, log, meter_),
+      ui_(renderer, textures_, text_, meter_) {}
 
 void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi) {
     // The first frame is where the driver compiles its shaders, whichever view draws it.
     std::optional<DriverStartupScope> startup;
     if (!drawnOnce_) startup.emplace();
     drawnOnce_ = true;
+    meter_.beginFrame();
     const Camera& camera = world.camera();
     textures_.setBank(&world.pictures());
     mapping_ = ScreenMapping::fit(outputW, outputH, camera.screenWidth(), camera.screenHeight());
@@ -48,32 +49,46 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     tickets_.assign(runs.size(), 0);
     masks_.warmUp(target, shown, textures_.disc().texture);
     for (size_t i = 0; i < runs.size(); ++i) prepareRun(runs[i], view, shown, i);
+    meter_.setPass(FillPass::Composition);
     masks_.composePrepared(target);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    meter_.setPass(FillPass::Backdrop);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
+    meter_.clear(renderer_);
     drawBackdropEdges(runs, view, outputW, outputH);
     SDL_RenderSetClipRect(renderer_, &shown);
     {
-        QuadBatch batch(renderer_);
+        QuadBatch batch(renderer_, &meter_);
         for (size_t i = 0; i < runs.size(); ++i) {
             if (runs[i].mode == MaskMode::None) {
-                for (const Quad& q : runQuads_[i]) batch.add(q);
+                // A sprite made one quad of the run, a particle system one per live particle.
+                const std::vector<Quad>& quads = runQuads_[i];
+                size_t k = 0;
+                for (const DrawItem& item : runs[i].items) {
+                    const size_t end = std::min(quads.size(), k + (item.sprite ? 1 : item.particles->live().size()));
+                    meter_.setPass(item.sprite && item.sprite->backdrop ? FillPass::Backdrop : FillPass::Sprites);
+                    for (; k < end; ++k) batch.add(quads[k]);
+                }
                 continue;
             }
             batch.flush();
+            meter_.setPass(FillPass::Masks);
             masks_.draw(tickets_[i], runQuads_[i], shown);
             SDL_RenderSetClipRect(renderer_, &shown);
         }
     }
+    meter_.setPass(FillPass::Ui);
     if (withUi) ui_.draw(world, view, shown);
     waiting_ = textures_.takeWaiting();
     if (waiting_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        meter_.setPass(FillPass::Backdrop);
         SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(renderer_);
+        meter_.clear(renderer_);
     }
     masks_.endFrame();
     text_.endFrame();
@@ -89,7 +104,7 @@ void WorldRenderer::preloadScene(World& world) {
 }
 
 void WorldRenderer::drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH) {
-    QuadBatch batch(renderer_);
+    QuadBatch batch(renderer_, &meter_);
     for (const DrawRun& run : runs)
         for (const DrawItem& item : run.items) {
             const Sprite* s = item.sprite;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sdl/draw_list.h"
+#include "engine/sdl/fill_meter.h"
 #include "engine/sdl/render_assets.h"
 #include "engine/sdl/sprite_mask_pass.h"
 #include "engine/sdl/text_cache.h"
@@ -37,6 +38,8 @@ public:
 
     const ScreenMapping& mapping() const { return mapping_; }
     const SpriteMaskPass& maskPass() const { return masks_; }
+    // The pixels the last frame filled, by pass.
+    const FillCounts& filled() const { return meter_.frame(); }
 
 private:
     // Makes the run's quads (and a masked run's mask quads) and prepares a masked run.
@@ -49,6 +52,7 @@ private:
     void preloadScene(World& world);
 
     SDL_Renderer* renderer_;
+    FillMeter meter_;
     TextureCache textures_;
     TextCache text_;
     SpriteMaskPass masks_;
