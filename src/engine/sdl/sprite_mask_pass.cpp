@@ -2,30 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "engine/sdl/quad_hash.h"
 
 namespace engine::sdl {
 
 namespace {
-
-// FNV-1a over the fields that change what a quad draws.
-struct Hasher {
-    uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void add(const T& v) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    }
-    void add(const Quad& q) {
-        add(q.texture);
-        add(q.uv.x); add(q.uv.y); add(q.uv.w); add(q.uv.h);
-        add(q.dst.x); add(q.dst.y); add(q.dst.w); add(q.dst.h);
-        add(q.angle);
-        add(q.flipX);
-        add(q.tint.r); add(q.tint.g); add(q.tint.b); add(q.tint.a);
-    }
-};
 
 // Union of the quads' bounds, rounded outwards to whole pixels; empty when there are none.
 SDL_Rect unionBounds(const std::vector<Quad>& quads) {
@@ -143,7 +125,7 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
     if (mode == MaskMode::VisibleInside) bounds = intersect(bounds, unionBounds(masks));
     if (bounds.w <= 0 || bounds.h <= 0) return ticket;
 
-    Hasher hash;
+    QuadHasher hash;
     hash.add(int(mode));
     hash.add(bounds.x); hash.add(bounds.y); hash.add(bounds.w); hash.add(bounds.h);
     for (const Quad& q : layer) hash.add(q);

@@ -9,16 +9,28 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/backdrop_edges.h"
+#include "engine/sdl/quad_hash.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/ui/image.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// Whether the quad fills any pixel inside `clip`: what does not is left out of the still
+// bottom and of masked layers, so an unseen sprite that moves changes nothing.
+bool shows(const Quad& q, const SDL_Rect& clip) {
+    return q.texture && q.tint.a > 0 && filledArea(q, clip) > 0;
+}
+
+}  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const RenderAssets& assets, Log& log)
     : renderer_(renderer),
       textures_(renderer, assets.artDir, log),
       text_(renderer, assets.fontsDir, log),
       masks_(renderer, log, meter_),
+      kept_(renderer, log, meter_),
       ui_(renderer, textures_, text_, meter_) {}
 
 void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int outputH, bool withUi) {
@@ -52,16 +64,28 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     meter_.setPass(FillPass::Composition);
     masks_.composePrepared(target);
 
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The bottom, from the kept picture or drawn afresh (a photo always draws its own).
     meter_.setPass(FillPass::Backdrop);
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderClear(renderer_);
-    meter_.clear(renderer_);
-    drawBackdropEdges(runs, view, outputW, outputH);
+    const double edgesArea = collectBackdropEdges(runs, view, outputW, outputH);
+    collectBottom(runs, shown);
+    std::optional<size_t> kept;
+    if (withUi) {
+        QuadHasher base;
+        base.add(outputW); base.add(outputH);
+        base.add(shown.x); base.add(shown.y); base.add(shown.w); base.add(shown.h);
+        for (const Quad& q : edges_) base.add(q);
+        kept = kept_.update(base.h, edgesArea, bottom_, shown, outputW, outputH,
+                            [&](size_t count) { drawBottom(count, shown); });
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    if (kept)
+        kept_.draw();
+    else
+        drawBottom(0, shown);
     SDL_RenderSetClipRect(renderer_, &shown);
     {
         QuadBatch batch(renderer_, &meter_);
+        size_t skip = kept ? *kept : 0;  // the bottom's quads in the kept picture
         for (size_t i = 0; i < runs.size(); ++i) {
             if (runs[i].mode == MaskMode::None) {
                 // A sprite made one quad of the run, a particle system one per live particle.
@@ -70,7 +94,13 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
                 for (const DrawItem& item : runs[i].items) {
                     const size_t end = std::min(quads.size(), k + (item.sprite ? 1 : item.particles->live().size()));
                     meter_.setPass(item.sprite && item.sprite->backdrop ? FillPass::Backdrop : FillPass::Sprites);
-                    for (; k < end; ++k) batch.add(quads[k]);
+                    for (; k < end; ++k) {
+                        if (skip > 0 && shows(quads[k], shown)) {
+                            --skip;
+                            continue;
+                        }
+                        batch.add(quads[k]);
+                    }
                 }
                 continue;
             }
@@ -84,6 +114,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     if (withUi) ui_.draw(world, view, shown);
     waiting_ = textures_.takeWaiting();
     if (waiting_) {
+        kept_.drop();
         SDL_RenderSetClipRect(renderer_, nullptr);
         meter_.setPass(FillPass::Backdrop);
         SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -103,8 +134,11 @@ void WorldRenderer::preloadScene(World& world) {
     }
 }
 
-void WorldRenderer::drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH) {
-    QuadBatch batch(renderer_, &meter_);
+double WorldRenderer::collectBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW,
+                                           int outputH) {
+    edges_.clear();
+    double area = 0;
+    const SDL_Rect output{0, 0, outputW, outputH};
     for (const DrawRun& run : runs)
         for (const DrawItem& item : run.items) {
             const Sprite* s = item.sprite;
@@ -112,8 +146,38 @@ void WorldRenderer::drawBackdropEdges(const std::vector<DrawRun>& runs, const Vi
             const Texture& t = textures_.picture(s->picture);
             Quad q = quadFor(view, s->node().worldMatrix(), s->size, t.texture, t.uv, s->colour, s->flipX);
             if (q.angle != 0) continue;  // a turned backdrop has no edge rows to draw out
-            for (const Quad& band : backdropEdges(q, t.width, t.height, float(outputW), float(outputH))) batch.add(band);
+            for (const Quad& band : backdropEdges(q, t.width, t.height, float(outputW), float(outputH))) {
+                if (!shows(band, output)) continue;
+                edges_.push_back(band);
+                area += filledArea(band, output);
+            }
         }
+    return area;
+}
+
+void WorldRenderer::collectBottom(const std::vector<DrawRun>& runs, const SDL_Rect& clip) {
+    bottom_.clear();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        // A masked layer's quads are only those that show (prepareRun).
+        if (runs[i].mode != MaskMode::None) {
+            if (!runQuads_[i].empty()) return;
+            continue;
+        }
+        for (const Quad& q : runQuads_[i])
+            if (shows(q, clip)) bottom_.push_back(q);
+    }
+}
+
+void WorldRenderer::drawBottom(size_t count, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderClear(renderer_);
+    meter_.clear(renderer_);
+    QuadBatch batch(renderer_, &meter_);
+    for (const Quad& q : edges_) batch.add(q);
+    batch.flush();
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (size_t i = 0; i < count && i < bottom_.size(); ++i) batch.add(bottom_[i]);
 }
 
 void WorldRenderer::addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out) {
@@ -140,6 +204,9 @@ void WorldRenderer::prepareRun(const DrawRun& run, const View& view, const SDL_R
     layer.clear();
     for (const DrawItem& item : run.items) addQuads(item, view, layer);
     if (run.mode == MaskMode::None) return;
+    // What does not show is not composed (a layer of hidden foam costs nothing).
+    layer.erase(std::remove_if(layer.begin(), layer.end(), [&](const Quad& q) { return !shows(q, clip); }),
+                layer.end());
     std::vector<Quad>& masks = runMasks_[index];
     masks.clear();
     for (const Mask* m : run.masks) {
