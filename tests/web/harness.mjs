@@ -179,3 +179,13 @@ export async function openLevel(page, n) {
   await waitForObject(page, 'AdFullScreen');
   await tapObject(page, 'AdCloseButton');
 }
+
+// A browser context whose pages see `cores` processor cores: the page sizes its canvas
+// by them, so a test that checks the canvas names the machine it stands for.
+export async function contextWithCores(browser, options, cores) {
+  const context = await browser.newContext(options);
+  await context.addInitScript((n) => {
+    Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => n });
+  }, cores);
+  return context;
+}
