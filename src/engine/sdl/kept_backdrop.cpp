@@ -38,12 +38,21 @@ std::optional<size_t> KeptBackdrop::update(uint64_t base, double baseArea, const
     last_ = cumulative_;
     if (kept_ && (*kept_ >= cumulative_.size() || cumulative_[*kept_] != keptHash_)) kept_.reset();
 
-    stillLeast_ = std::min(stillLeast_, same);
-    if (++stretch_ < kStillFramesToKeep) return kept_;
-    // The bottom that stayed the same through the whole stretch.
-    const size_t still = stillLeast_;
-    stillLeast_ = SIZE_MAX;
-    stretch_ = 0;
+    // The hashes that stayed the same through a whole stretch, when one ends.
+    auto settle = [same](Stretch& s, int length) -> size_t {
+        s.least = std::min(s.least, same);
+        if (++s.frames < length) return 0;
+        const size_t least = s.least;
+        s = {};
+        return least;
+    };
+    size_t still = 0;
+    if (kept_) {
+        still = settle(toGrow_, kStillFramesToGrow);
+    } else {
+        toGrow_ = {};
+        still = settle(toKeep_, kStillFramesToKeep);
+    }
     if (still == 0) return kept_;
     const size_t count = still - 1, from = kept_ ? *kept_ : 0;
     if (kept_ && count <= from) return kept_;

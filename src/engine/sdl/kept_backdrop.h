@@ -5,7 +5,9 @@
 // over the whole output each frame in place of the clear and every fill it holds: on a
 // software rasteriser the room alone fills the output two or three times a frame.
 // The bottom is kept once it has been still for a while, and kept again, taller, when
-// more of it has settled and that saves enough; any change in it drops it at once.
+// more of it has stayed still for a second and that saves enough (eyes that rest for a
+// moment between looks would otherwise be kept and dropped again and again); any change
+// in it drops it at once.
 #pragma once
 
 #include <SDL.h>
@@ -23,8 +25,10 @@ namespace engine::sdl {
 
 class KeptBackdrop {
 public:
-    // How many frames the bottom stays the same before it is kept.
+    // How many frames the bottom stays the same before it is kept, and before a kept one
+    // is kept again, taller.
     static constexpr int kStillFramesToKeep = 10;
+    static constexpr int kStillFramesToGrow = 60;
 
     KeptBackdrop(SDL_Renderer* renderer, Log& log, FillMeter& meter);
     ~KeptBackdrop();
@@ -61,8 +65,13 @@ private:
     std::vector<uint64_t> cumulative_, last_;
     std::optional<size_t> kept_;  // quads in the kept picture
     uint64_t keptHash_ = 0;       // cumulative_[*kept_] when it was kept
-    size_t stillLeast_ = SIZE_MAX;  // the fewest hashes equal to the last frame's, this stretch
-    int stretch_ = 0;               // frames in this stretch
+    // The fewest hashes equal to the last frame's, over the frames of a stretch: a short
+    // one before anything is kept, a long one after.
+    struct Stretch {
+        size_t least = SIZE_MAX;
+        int frames = 0;
+    };
+    Stretch toKeep_, toGrow_;
     uint64_t timesKept_ = 0;
 };
 
