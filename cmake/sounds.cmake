@@ -4,8 +4,9 @@
 find_program(SALON_SOX sox REQUIRED)
 
 set(SALON_SOUNDS_OUT ${CMAKE_BINARY_DIR}/assets/sounds)
-# Vorbis quality 3 (about 64 kb/s for stereo music): our clips are short, bright effects
-# and a small music loop; below this the hiss of the water and the dryer starts to ring.
+# Vorbis quality 3: our clips are short, bright effects
+# and two mono music loops (about 35 kb/s); below this the hiss of the water and the dryer
+# starts to ring.
 set(SALON_SOUND_QUALITY 3)
 # Every clip at 22050 Hz, half the device's 44100: SDL2_mixer converts an Ogg clip at a
 # ratio like 16000 -> 44100 a few hundred samples short (the music loop lost 33 ms), and
@@ -25,6 +26,15 @@ foreach(wav IN LISTS salon_sound_sources)
     COMMAND ${CMAKE_COMMAND} -E rename ${ogg}.part.ogg ${ogg}
     DEPENDS ${wav} VERBATIM)
   list(APPEND salon_sound_outputs ${ogg})
+endforeach()
+
+# A clip whose WAV is gone leaves with it (the set of WAVs is read at configure time), so
+# an old build folder plays and tests only what the sources hold.
+file(GLOB salon_sound_built ${SALON_SOUNDS_OUT}/*.ogg)
+foreach(ogg IN LISTS salon_sound_built)
+  if(NOT ogg IN_LIST salon_sound_outputs)
+    file(REMOVE ${ogg})
+  endif()
 endforeach()
 
 add_custom_target(salon_sounds ALL DEPENDS ${salon_sound_outputs})

@@ -5,11 +5,13 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/press_area.h"
 #include "engine/ui/scroll_view.h"
 #include "support/probe.h"
 
@@ -178,5 +180,38 @@ TEST(Pointer, UiElementsWithTriggersAndBehavioursGetTheGestureToo) {
         pointer(w, PointerPhase::Up, 0, -1.5f);
         w.runFrame(kFrame);
         EXPECT_TRUE(j.empty());
+    }
+}
+
+// A press-only box: a press in it reaches the thin tool, but only while the tool's own
+// trigger is on, and it never touches anything (a target beside the tool's trigger, well
+// inside the press box, gets no contact).
+TEST(Pointer, APressAreaTakesPressesWhileItsTriggerIsOnAndTouchesNothing) {
+    World w;
+    Journal j;
+    Node& tool = pressable(w, j, "tool", {0, 0, 0}, 1);
+    tool.get<engine::BoxTrigger>()->size = {0.4f, 0.4f};
+    tool.add<engine::Body>().gravityScale = 0;
+    tool.add<engine::PressArea>().size = {2, 2};
+    Node& target = pressable(w, j, "target", {1.2f, 0, 0}, 0);
+    target.get<engine::BoxTrigger>()->size = {1, 1};
+    w.runFrame(kFrame);
+    j.clear();
+
+    struct Case {
+        bool triggerOn;
+        float x;
+        Journal expected;
+    };
+    for (const Case& c : std::vector<Case>{{true, 0.8f, {"tool press", "tool release"}},
+                                           {true, 0.1f, {"tool press", "tool release"}},
+                                           {false, 0.8f, {"target press", "target release"}}}) {
+        tool.get<engine::BoxTrigger>()->setEnabled(c.triggerOn);
+        pointer(w, PointerPhase::Down, c.x, 0);
+        w.runFrame(kFrame);
+        pointer(w, PointerPhase::Up, c.x, 0);
+        w.runFrame(kFrame);
+        EXPECT_EQ(j, c.expected) << "trigger on " << c.triggerOn << ", at x " << c.x;
+        j.clear();
     }
 }

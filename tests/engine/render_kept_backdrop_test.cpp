@@ -19,8 +19,8 @@ using test::near;
 
 class RenderKeptBackdrop : public test::RenderTest {
 protected:
-    // A room picture wider than it is tall drawn out to the edges of a wider output, a
-    // still table and a translucent still panel on it, a masked layer of foam over them
+    // A room picture drawn out to the edges of a wider output, a still table whose ends
+    // reach past the play column and a translucent still panel on it, a masked layer of foam over them
     // and a tool that moves every frame.
     void buildRoom() {
         picture("room", 64, 96, [](int x, int y) {
@@ -30,7 +30,8 @@ protected:
         engine::Sprite& room = rect("room", {}, {11.25f, 20}, kWhite, -100);
         room.picture = "room";
         room.backdrop = true;
-        table = &rect("table", {0, -4, 0}, {8, 3}, kBlue, 1);
+        table = &rect("table", {0, -4, 0}, {12, 3}, kBlue, 1);
+        table->furniture = true;  // its ends reach past the play column
         rect("panel", {1, 2, 0}, {5, 5}, engine::Colour{0, 1, 0, 0.5f}, 2);
         rect("foam", {0, 0, 0}, {6, 6}, kWhite, 5, engine::MaskMode::VisibleInside);
         circle("rubbed", {0, 0, 0}, 1.5f).minOrder = 5;

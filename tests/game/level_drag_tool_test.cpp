@@ -72,21 +72,38 @@ TEST_F(DragTool, CaughtWhileSlidingTheCatchPointIsItsNewHome) {
     EXPECT_EQ(soap.position(), caught);
 }
 
-TEST_F(DragTool, PressAndReleaseRowsOfTheWashingTools) {
+// What a child sees when she picks up each spa tool and lets go of it: the hand
+// indicator over the place the tool works on, the part that counts switched on, the tool
+// held larger; then all of it undone, the tool at its resting size and pulsing again.
+TEST_F(DragTool, PressAndReleaseOfEverySpaTool) {
     struct Case {
         const char* name;
-        const char* contact;  // the collider the press switches on ("" for the head)
+        const char* contact;  // the tool's own contact collider; "" when it works on `target`
         Vec3 held, rest;      // scale while held, and after the release
         size_t child = 0;     // where the contact collider is
+        const char* target = "headCollider";  // what the press switches on when contact is ""
+        float up = 0.6f;                      // how far above the head the indicator is
+        bool placed = true;                   // false: the indicator plays its own gesture
+        const char* handAt = "headCollider";  // what the hand indicator points at
     };
-    for (Case c : std::vector<Case>{{"soap", "soapCollider", {1.1f, 1.1f, 1.1f}, {1, 1, 1}},
-                                    {"shower2", "showerCollider2", {1.1f, 1.1f, 1}, {1, 1, 1}},
-                                    {"brushM", "brushMCollider", {1.1f, 1.1f, 1.1f}, {1, 1, 1}},
-                                    {"sponge", "spongeCollider", {1, 1, 1}, {1, 1, 1}},
-                                    {"towel", "", {1, 1, 1}, {1, 1, 1}},
-                                    {"shampoo", "shampooCollider", {1.1f, 1.1f, 1.1f}, {0.47f, 0.47f, 0.47f}, 1}}) {
+    const Vec3 one{1, 1, 1}, big{1.1f, 1.1f, 1.1f};
+    for (Case c : std::vector<Case>{{"soap", "soapCollider", big, one},
+                                    {"shower2", "showerCollider2", {1.1f, 1.1f, 1}, one},
+                                    {"brushM", "brushMCollider", big, one},
+                                    {"sponge", "spongeCollider", one, one},
+                                    {"towel", "", one, one},
+                                    {"shampoo", "shampooCollider", big, {0.47f, 0.47f, 0.47f}, 1},
+                                    {"dryer", "", big, one},
+                                    {"comb", "", big, one},
+                                    {"oil", "", big, one, 0, "oilLayer"},
+                                    {"scissor", "", big, one, 0, "hairCut", 2.0f},
+                                    {"strip", "", {1.2f, 1.2f, 1.2f}, one, 0, "blackHeads", 0.6f, true,
+                                     "blackHeads"},
+                                    {"twizer", "twizerCollider", {0.7f, 0.7f, 0.7f}, {0.6f, 0.6f, 0.6f}, 0,
+                                     "headCollider", 0, false}}) {
+        SCOPED_TRACE(c.name);
         test::LevelFixture f;
-        f.open("fixture", [c](engine::World& w, game::level3&) {
+        f.open("fixture", [c](engine::World& w, game::level3& l) {
             bool bottle = std::string(c.name) == "shampoo";
             Node& t = tool(w, c.name, bottle ? "" : c.contact);
             t.get<engine::BoxTrigger>()->setEnabled(true);
@@ -99,29 +116,40 @@ TEST_F(DragTool, PressAndReleaseRowsOfTheWashingTools) {
                 auto& inUse = w.createNode("inUse", &t).add<engine::Sprite>();
                 inUse.setEnabled(false);
             }
+            if (std::string(c.target) != "headCollider") {
+                Node& target = w.createNode(c.target);
+                target.setLocalPosition({1, 1, 0});
+                target.add<engine::BoxTrigger>().setEnabled(false);
+                const std::string name = c.target;
+                (name == "hairCut" ? l.hairCut : name == "oilLayer" ? l.oilLayer : l.blackHeads) = target;
+            }
         });
         f.play.frames(2);
         Node& t = *f.world.findByName(c.name);
+        Node& target = *f.world.findByName(c.target);
+        Node& pointedAt = *f.world.findByName(c.handAt);
         auto collider = [&]() -> engine::BoxTrigger& {
-            return *(std::string(c.contact).empty() ? *f.level().headCollider : t.child(c.child)).get<engine::BoxTrigger>();
+            return *(std::string(c.contact).empty() ? target : t.child(c.child)).get<engine::BoxTrigger>();
         };
         f.play.press(test::kToolHome);
         f.play.frames();
         Node& hand = *f.level().handIndi;
-        EXPECT_TRUE(hand.active()) << c.name;
-        EXPECT_NEAR(hand.position().y, test::kHead.y + 0.6f, 1e-4f) << c.name;
-        EXPECT_NEAR(hand.rotation().z, -16, 1e-3f) << c.name;
-        EXPECT_TRUE(collider().enabled()) << c.name;
-        EXPECT_EQ(t.localScale(), c.held) << c.name;
-        EXPECT_FALSE(t.get<game::ScaleHelper2>()->enabled()) << c.name;
-        EXPECT_TRUE(f.level().clickSound->playing()) << c.name;
+        EXPECT_TRUE(hand.active());
+        if (c.placed) {
+            EXPECT_NEAR(hand.position().y, pointedAt.position().y + c.up, 1e-4f);
+            EXPECT_NEAR(hand.rotation().z, -16, 1e-3f);
+        }
+        EXPECT_TRUE(collider().enabled());
+        EXPECT_EQ(t.localScale(), c.held);
+        EXPECT_FALSE(t.get<game::ScaleHelper2>()->enabled());
+        EXPECT_TRUE(f.level().clickSound->playing());
 
         f.play.release(test::kToolHome);
         f.play.frames();
-        EXPECT_FALSE(hand.active()) << c.name;
-        EXPECT_FALSE(collider().enabled()) << c.name;
-        EXPECT_EQ(t.localScale(), c.rest) << c.name;
-        EXPECT_TRUE(t.get<game::ScaleHelper2>()->enabled()) << c.name << ": the pulse is back";
+        EXPECT_FALSE(hand.active());
+        EXPECT_FALSE(collider().enabled());
+        EXPECT_EQ(t.localScale(), c.rest);
+        EXPECT_TRUE(t.get<game::ScaleHelper2>()->enabled()) << "the pulse is back";
     }
 }
 

@@ -2,6 +2,7 @@
 // follow the finger. The fixture is a scene holding only her.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/common/girl_figure.h"
@@ -35,20 +36,19 @@ protected:
     test::Player play{world};
 };
 
+// Her art is named by her place in the table: girl 0 wears "girl1_…", girl 1 "girl2_…".
+std::string prefixOf(int girl) { return "girl" + std::to_string(girl + 1) + "_"; }
+
 TEST_F(Girl, EveryPartWearsTheStoredGirlsPicture) {
-    struct Case {
-        bool stored;
-        int girl;
-        const char* prefix;
-    };
-    for (Case c : {Case{false, 0, "girl1_"}, Case{true, 0, "girl1_"}, Case{true, 2, "girl3_"},
-                   Case{true, content::girlCount() - 1, "girl4_"}}) {
-        if (c.stored) world.prefs().setInt("girlSelected", c.girl);
+    open();
+    for (const char* part : kParts) EXPECT_EQ(picture(part).rfind(prefixOf(0), 0), 0u) << part << ": nothing stored";
+    for (int girl = 0; girl < content::girlCount(); ++girl) {
+        world.prefs().setInt("girlSelected", girl);
         open();
         for (const char* part : kParts)
-            EXPECT_EQ(picture(part).rfind(c.prefix, 0), 0u) << part << " is " << picture(part) << " for girl " << c.girl;
+            EXPECT_EQ(picture(part).rfind(prefixOf(girl), 0), 0u) << part << " is " << picture(part) << " for girl " << girl;
+        EXPECT_EQ(picture("wing2"), prefixOf(girl) + "wing") << "the wings share one array";
     }
-    EXPECT_EQ(picture("wing2"), "girl4_wing");  // the wings share one array
 }
 
 TEST_F(Girl, AGirlNumberOutsideTheArraysIsReportedAndHerLookStays) {
@@ -63,7 +63,7 @@ TEST_F(Girl, AGirlNumberOutsideTheArraysIsReportedAndHerLookStays) {
                 EXPECT_NE(line.find("outside the array"), std::string::npos) << line;
             }
         EXPECT_EQ(faults, 1) << "girl " << outside;
-        for (const char* part : kParts) EXPECT_EQ(picture(part).rfind("girl1_", 0), 0u) << part;
+        for (const char* part : kParts) EXPECT_EQ(picture(part).rfind(prefixOf(0), 0), 0u) << part;
         play.frames(3);  // and the scene plays on
     }
 }
@@ -79,7 +79,11 @@ TEST_F(Girl, TheSceneCheckFlagsShortArraysAndTheBuiltGirlPasses) {
     engine::SceneReport report;
     dresser->checkScene(report);
     ASSERT_EQ(report.lines().size(), 1u);
-    EXPECT_NE(report.lines()[0].find("hairSprites holds 3 pictures for 4 girls"), std::string::npos);
+    const int girls = content::girlCount();
+    EXPECT_NE(report.lines()[0].find("hairSprites holds " + std::to_string(girls - 1) + " pictures for " +
+                                     std::to_string(girls) + " girls"),
+              std::string::npos)
+        << report.lines()[0];
 }
 
 TEST_F(Girl, SheBlinksTwoSecondsAfterTheStartForPointFourSeconds) {
@@ -142,16 +146,20 @@ TEST_F(Girl, EyesFollowTheFingerWithinTheirSquareAndGlideBack) {
 
 namespace {
 
-// The girls' table the game reads is the one the art is drawn from: each girl has a
-// name and her art's skin and hair colours.
-TEST(GirlsTable, EveryGirlHasANameAndHerArtsColours) {
-    ASSERT_EQ(content::girlCount(), 4);
-    for (const content::GirlLook& girl : content::girlLooks()) EXPECT_FALSE(girl.name.empty());
-    const content::GirlLook& first = content::girlLooks()[0];
-    EXPECT_EQ(first.name, "Lily");
-    EXPECT_NEAR(first.skin.r * 255, 0xF9, 1e-3);
-    EXPECT_NEAR(first.skin.g * 255, 0xD3, 1e-3);
-    EXPECT_NEAR(first.hair.b * 255, 0x2B, 1e-3);
+// A child tells the girls apart: every girl of the table has her own name to show under
+// her portrait, and her own hair colour (the cut ends and tangles of the spa take it).
+TEST(GirlsTable, EveryGirlHasHerOwnNameAndHairColour) {
+    const auto& girls = content::girlLooks();
+    ASSERT_FALSE(girls.empty());
+    for (size_t a = 0; a < girls.size(); ++a) {
+        EXPECT_FALSE(girls[a].name.empty()) << "girl " << a;
+        for (size_t b = a + 1; b < girls.size(); ++b) {
+            EXPECT_NE(girls[a].name, girls[b].name);
+            const engine::Colour &x = girls[a].hair, &y = girls[b].hair;
+            EXPECT_GT(std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b), 0.1f)
+                << girls[a].name << " and " << girls[b].name << " have the same hair";
+        }
+    }
 }
 
 }  // namespace

@@ -161,4 +161,42 @@ TEST_F(StylingApply, AnOrnamentChosenBeforeTheCombingDoesNotChangeWhichGridComes
     EXPECT_TRUE(faults().empty()) << testing::PrintToString(faults());
 }
 
+// A curler curls her hair in the colour it has now: the last colour sprayed on the style
+// in place, her own after a new style is combed, and a curl keeps it for the next curl.
+TEST_F(StylingApply, ACurlTakesTheColourHerHairHasNow) {
+    struct Case {
+        const char* name;
+        std::function<void(StylingApply&)> before;
+        int colour;  // 0 her own, else the dye's number in the colour grids
+    };
+    auto spray = [](StylingApply& f, int style, int colour) {
+        f.combStyle(style);
+        f.click(f.gridButton(f.level().colorGrids[size_t(style)], colour));
+        f.play.seconds(0.55f);
+        f.applyAll(*f.level().brush2);
+        f.play.seconds(1.0f);
+    };
+    auto curl = [](StylingApply& f, int k) {
+        f.turnTo(4 + k / 2);
+        f.applyAll(*f.level().curlers[size_t(k)]);
+        f.play.seconds(1.0f);
+    };
+    const Case cases[] = {
+        {"undyed", [](StylingApply&) {}, 0},
+        {"dyed", [&](StylingApply& f) { spray(f, 1, 2); }, 2},
+        {"dyed, then a new style", [&](StylingApply& f) { spray(f, 1, 2); f.combStyle(3); }, 0},
+        {"dyed, then curled once", [&](StylingApply& f) { spray(f, 1, 1); curl(f, 1); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openStyling("level1", kPoints);
+        c.before(*this);
+        curl(*this, 0);
+        engine::Node& curled = level().curlers[0]->child(1);
+        engine::Node& want = c.colour == 0 ? curled : *curled.findChild(std::to_string(c.colour));
+        EXPECT_EQ(picture(level().lowerStyle), want.get<engine::Sprite>()->picture);
+        EXPECT_TRUE(faults().empty()) << testing::PrintToString(faults());
+    }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 // press must survive.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/box_trigger.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -120,6 +122,69 @@ TEST_F(StylingTools, TheShinerAndTheRemoverTakeTurns) {
         letGo();
         play.seconds(0.55f);
         EXPECT_LT((t.tool.localPosition() - t.home).length(), 1e-5f);
+    }
+}
+
+// A page turn mid-combing ends the combing: the bar goes, the comb leaves as after its
+// completion, and the shiner starts from the gloss it left, not from the comb's points.
+TEST_F(StylingTools, APageTurnMidCombingLeavesTheShineItsOwnProgress) {
+    openStyling("level1", 16);
+    chooseStyle(1);
+    take(*level().brush1);
+    for (size_t k = 0; level().MaskCounter < 7; ++k) touch(*points()[k]);
+    letGo();
+    ASSERT_NEAR(bar(), 7.0f / 16, 1e-5f);
+
+    turn("arrowNext");
+    EXPECT_FALSE(barShown());
+    EXPECT_EQ(bar(), 0);
+    play.seconds(0.6f);
+    EXPECT_LT((level().brush1->localPosition() - Vec3{-17.36f, 3.05f, 0}).length(), 1e-5f) << "the comb has left";
+    EXPECT_FALSE(armed(level().brush1));
+
+    turnTo(6);
+    take(*level().shiner);
+    ASSERT_EQ(rubShine(1), 1);
+    EXPECT_NEAR(alpha(level().shine), 0.014f, 1e-6f);
+    letGo();
+}
+
+// A half-applied gloss keeps its alpha through another choice, and the shiner goes on
+// from it.
+TEST_F(StylingTools, AHalfAppliedGlossGoesOnFromWhereItWas) {
+    struct Case {
+        const char* choice;
+        int page;
+        std::function<void()> choose;
+    };
+    const Case cases[] = {
+        {"a style", 0, [this] { play.tap(styleButton(0).position()); }},
+        {"a curler", 4, [this] {
+             take(*level().curlers[0]);
+             letGo();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        openStyling("level1");
+        turnTo(6);
+        take(*level().shiner);
+        ASSERT_EQ(rubShine(40), 40);
+        letGo();
+        play.seconds(0.5f);  // back home on its page before the page turns
+        float gloss = alpha(level().shine);
+        ASSERT_GT(gloss, 0.3f);
+
+        turnTo(c.page);
+        play.seconds(1.1f);  // the curlers rest a moment after a page turn
+        c.choose();
+        play.seconds(0.6f);
+        EXPECT_EQ(alpha(level().shine), gloss);
+        turnTo(6);
+        take(*level().shiner);
+        ASSERT_EQ(rubShine(1), 1);
+        EXPECT_NEAR(alpha(level().shine), gloss + (1 - gloss) * 0.014f, 1e-6f);
+        letGo();
     }
 }
 

@@ -134,12 +134,51 @@ TEST_F(Family, AWrongKeyStartsTheTapsOverAndTheThirdWrongTryClosesTheGate) {
     test::missGate(world, play);
     EXPECT_FALSE(test::gateOpen(world));
     EXPECT_TRUE(world.platform().openedUrls().empty());
+}
 
-    // Opening again is a fresh task with fresh tries.
+// The third wrong try, counted across openings (a cancel does not start the count over),
+// locks every way past the gate for a minute of play, across scene loads, and each of
+// them shows the lock; after the minute the gate opens again.
+TEST_F(Family, TheThirdWrongTryLocksEveryWayPastTheGateForAMinute) {
+    const char* const gated[] = {"RateButton", "MoreGamesButton", "ParentsButton"};
+    auto lockShown = [&](const char* button) {
+        Node* lock = world.find(std::string(button) + "/" + content::kGateLockName);
+        return lock && lock->activeInTree();
+    };
+    settings(R"({"store.moreGamesUrl": "https://example.com/more"})");
+    open("MainScene");
+    for (const char* button : gated) EXPECT_FALSE(lockShown(button)) << button;
     play.tap("RateButton");
-    EXPECT_EQ(gate->wrongTries, 0);
+    test::missGate(world, play);
+    test::missGate(world, play);
+    play.tap(gatePath(content::kGateCancelName));
+    play.tap("ParentsButton");
+    ASSERT_TRUE(test::gateOpen(world));
+    test::missGate(world, play);
+    const double lockedAt = world.time();
+    EXPECT_FALSE(test::gateOpen(world));
+
+    for (const char* button : gated) {
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(lockShown(button));
+        play.tap(button);
+        EXPECT_FALSE(test::gateOpen(world)) << "a locked gate opens for nothing";
+    }
+    ASSERT_TRUE(world.loadSceneNow("levelSelection"));
+    play.frames(2);
+    ASSERT_TRUE(world.loadSceneNow("MainScene"));
+    play.frames();
+    EXPECT_TRUE(lockShown("RateButton")) << "the lock holds across scene loads";
+
+    play.seconds(float(lockedAt + 59 - world.time()));
+    play.tap("RateButton");
+    EXPECT_FALSE(test::gateOpen(world)) << "still locked after 59 s";
+    play.seconds(1.1f);
+    for (const char* button : gated) EXPECT_FALSE(lockShown(button)) << button;
+    play.tap("RateButton");
     test::solveGate(world, play);
     EXPECT_EQ(world.platform().openedUrls().size(), 1u);
+    EXPECT_EQ(world.activeScene(), "MainScene");
 }
 
 // A scene load closes an open gate: what it was opened for belonged to the last scene.
@@ -190,6 +229,7 @@ TEST_F(Family, TheParentsButtonLeadsThroughTheGateToTheGrownUpsScreen) {
     test::solveGate(world, play);
     play.frames();
     EXPECT_EQ(world.activeScene(), "ConsentScene");
+    EXPECT_FALSE(test::gateOpen(world)) << "one gate, not a second one on the way";
     const std::string text = node("Card/#1").get<engine::Label>()->text;
     EXPECT_NE(text.find("this device only"), std::string::npos) << text;
 }
@@ -406,13 +446,31 @@ TEST(FamilySwitches, WithEffectsOffOnlyTheMusicIsHeard) {
     engine::World& w = game->world();
     test::Player player(w);
     player.tap(w.find("Levels/1")->position());  // a chime and a sparkle
-    EXPECT_EQ(runs.played, std::vector<std::string>{"music"});
+    EXPECT_EQ(runs.played, std::vector<std::string>{"music_menu"});
     EXPECT_FALSE(w.find("CompletionSound")->get<engine::Sound>()->audible());
 
     player.tap(w.find("EffectsButton")->position());
     player.frames();
     player.tap(w.find("Levels/2")->position());
     EXPECT_EQ(runs.played.back(), "complete");
+}
+
+// The menus have one loop and the levels another; the music object that lives on through
+// the loads changes its clip, and the scenes' own copies never sound.
+TEST(FamilySwitches, TheMenusAndTheLevelsEachPlayTheirOwnMusic) {
+    Runs runs;
+    auto game = runs.start("levelSelection");
+    engine::World& w = game->world();
+    test::Player player(w);
+    player.tap(w.find("Levels/1")->position());
+    for (int i = 0; i < 600 && w.activeScene() != "level1"; ++i) player.frames(1);
+    ASSERT_EQ(w.activeScene(), "level1");
+    player.frames(2);
+    EXPECT_EQ(w.find("ExitPanel/BackgroundSound")->get<engine::Sound>()->clip, "music_level");
+    std::vector<std::string> music;
+    for (const std::string& clip : runs.played)
+        if (clip.rfind("music", 0) == 0) music.push_back(clip);
+    EXPECT_EQ(music, (std::vector<std::string>{"music_menu", "music_level"}));
 }
 
 // --- The families profile's break after a finished level ----------------------------------------

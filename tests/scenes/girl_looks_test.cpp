@@ -1,10 +1,11 @@
 // Every girl in the hair spa, drawn offscreen with the game's own art while the bot plays
 // "level1" and "level2", checked the way a parent looks at the screen: her own hair
 // colour at the crown in the main menu, before the first rinse and again after the
-// towel and the dryer, darker hair while it is wet, a visibly cared-for crown at the
-// styling table, and no foam, drop or frizz drawn outside her hair's box or on her eyes
-// (each frame is compared with the same frame drawn without those pieces). The frames
-// are written to the build folder's girl-looks/ for review.
+// towel and the dryer, darker hair while it is wet (in her own colour family), a visibly
+// cared-for crown at the styling table, curls in the colour she was dyed, and no foam,
+// drop or frizz drawn outside her hair's box or on her eyes, no oil outside her hair's
+// outline (each frame is compared with the same frame drawn without those pieces). The
+// frames are written to the build folder's girl-looks/ for review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,44 @@ int byte(float v) { return int(std::lround(v * 255)); }
 }
 
 int brightness(Rgba c) { return c.r + c.g + c.b; }
+
+// CIELAB (D65) as a parent's eye judges colour: lightness, chroma and hue angle.
+struct Lab {
+    double lightness, chroma, hue;  // hue in degrees, 0..360
+};
+
+Lab lab(Rgba c) {
+    auto linear = [](int v) {
+        double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+           z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    double a = 500 * (f(x) - f(y)), bb = 200 * (f(y) - f(z));
+    double hue = std::atan2(bb, a) * 180 / 3.14159265358979;
+    return {116 * f(y) - 16, std::hypot(a, bb), hue < 0 ? hue + 360 : hue};
+}
+
+// Wet hair is darker in her own colour family: never greener (a hue angle turned toward
+// green, 162°, from her dry hair's) and as colourful as at least 80 % of it. Hair of
+// little colour (chroma under 15) only has to be darker.
+::testing::AssertionResult wetInHerColour(Rgba wet, Rgba dry) {
+    Lab w = lab(wet), d = lab(dry);
+    auto fail = [&](const char* what) {
+        return ::testing::AssertionFailure() << what << ": wet L " << w.lightness << " C " << w.chroma << " h "
+                                             << w.hue << ", dry L " << d.lightness << " C " << d.chroma << " h "
+                                             << d.hue;
+    };
+    if (w.lightness >= d.lightness) return fail("not darker");
+    if (d.chroma < 15) return ::testing::AssertionSuccess();
+    constexpr double kGreen = 162;
+    auto toGreen = [&](double h) { return std::fabs(std::remainder(h - kGreen, 360.0)); };
+    if (toGreen(w.hue) < toGreen(d.hue) - 0.5) return fail("greener");
+    if (w.chroma < 0.8 * d.chroma) return fail("duller");
+    return ::testing::AssertionSuccess();
+}
 
 struct Case {
     std::string scene;
@@ -159,13 +199,7 @@ protected:
     // eyes that differ between the frame as it is and the frame drawn with `pieces` hidden.
     int strayPixels(const std::vector<engine::Sprite*>& pieces, const std::string& name) {
         PixelImage with = draw(name);
-        std::vector<bool> was;
-        for (engine::Sprite* s : pieces) {
-            was.push_back(s->enabled());
-            s->setEnabled(false);
-        }
-        PixelImage without = draw();
-        for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->setEnabled(was[i]);
+        PixelImage without = withHidden(pieces);
 
         int stray = 0;
         for (int y = 0; y < with.height; ++y)
@@ -182,6 +216,61 @@ protected:
         return out;
     }
 
+    // At the styling table, as the bot dyes her hair and then curls it: the crown keeps
+    // the dye's colour through the curl, the curls end inside the hair's picture (no
+    // hair on its bottom row), and nothing the care stages left on her hair (the oil,
+    // the steamer's gloss) shows outside the hair's outline.
+    template <class Check>
+    void checkStyling(Check& check, const std::string& name) {
+        game::level3& l = level();
+        if (!l.lowerStyle.get()) return;  // the next level has loaded
+        const std::string& hair = l.lowerStyle->get<engine::Sprite>()->picture;
+        bool dyed = l.hairColour != 0 && l.lowerStyle->activeInTree();
+        if (dyed && hair.rfind("hair_style", 0) == 0) dyeCrown_ = crown(draw(name));
+        if (!dyed || hair.rfind("hair_curl", 0) != 0 || !dyeCrown_ || curlChecked_) return;
+        curlChecked_ = true;
+        PixelImage curled = draw(name);
+        Rgba dye = *dyeCrown_;
+        check(bool(sameColour(crown(curled), {dye.r / 255.0f, dye.g / 255.0f, dye.b / 255.0f, 1})),
+              name + ": the curled crown lost the dye's colour");
+        check(!sameColour(crown(curled), look().hair), name + ": the curls came back in her own colour");
+
+        engine::Node& lower = *l.lowerStyle;
+        auto& picture = *lower.get<engine::Sprite>();
+        engine::Vec2 bottom = world().camera().worldToScreen(
+            lower.position() - Vec3{0, picture.size.y * lower.lossyScale().y / 2, 0});
+        int cut = 0;
+        for (int x = 0; x < curled.width; ++x)
+            if (sameColour(curled.at(x, int(bottom.y) - 2), {dye.r / 255.0f, dye.g / 255.0f, dye.b / 255.0f, 1}, 6))
+                ++cut;
+        check(cut == 0, name + ": " + std::to_string(cut) + " hair pixels on the curls' bottom edge (cut off)");
+
+        std::vector<engine::Sprite*> care;
+        for (const char* piece : {"hairOilShine", "hairGloss", "oilLayer"})
+            if (engine::Node* n = world().find(piece)) care.push_back(n->get<engine::Sprite>());
+        for (engine::Sprite* s : spritesUnder(*l.oilDrops)) care.push_back(s);
+        PixelImage withCare = draw();
+        PixelImage withoutCare = withHidden(care);
+        PixelImage withoutHair = withHidden({&picture});
+        int stray = 0;
+        for (int y = 0; y < curled.height; ++y)
+            for (int x = 0; x < curled.width; ++x)
+                if (withoutHair.at(x, y) == withCare.at(x, y) && !(withoutCare.at(x, y) == withCare.at(x, y))) ++stray;
+        check(stray == 0, name + ": " + std::to_string(stray) + " oil or gloss pixels outside the hair's outline");
+    }
+    PixelImage withHidden(const std::vector<engine::Sprite*>& pieces) {
+        std::vector<bool> was;
+        for (engine::Sprite* s : pieces) {
+            was.push_back(s->enabled());
+            s->setEnabled(false);
+        }
+        PixelImage image = draw();
+        for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->setEnabled(was[i]);
+        return image;
+    }
+
+    std::optional<Rgba> dyeCrown_;
+    bool curlChecked_ = false;
     std::unique_ptr<app::Game> game_;
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas_;
     std::filesystem::path shots_;
@@ -236,11 +325,14 @@ TEST_P(GirlLooks, HerHairStaysHersAndEachStageShows) {
         } else if (step == 2 || step == 5) {
             PixelImage wet = draw();
             check(brightness(crown(wet)) < brightness(crown(start)) * 9 / 10, name + ": the rinsed hair does not look wet");
+            ::testing::AssertionResult inColour = wetInHerColour(crown(wet), crown(start));
+            check(bool(inColour), name + ": " + inColour.message());
             int stray = strayPixels(spritesUnder(*l.waterDrops), name);
             check(stray == 0, name + ": " + std::to_string(stray) + " drop pixels outside her hair or on her eyes");
         } else if (step == 3 || step == 6) {
             check(bool(sameColour(crown(draw(name)), look().hair)), name + ": her hair is not dry again");
         }
+        checkStyling(check, name);
         if (step == 6 && l.damageHair) {
             std::vector<engine::Sprite*> flaws = spritesUnder(*l.damageHair);
             for (const engine::NodeRef& tangle : l.hairComb) flaws.push_back(tangle->get<engine::Sprite>());
@@ -252,6 +344,7 @@ TEST_P(GirlLooks, HerHairStaysHersAndEachStageShows) {
     app::autoplay::BotOutcome outcome = bot.run();
     ASSERT_TRUE(outcome.won) << outcome.reason;
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    EXPECT_TRUE(curlChecked_) << "the bot never curled dyed hair";
 
     for (int i = 0; i < 120; ++i) world().runFrame(1.0f / 60);
     EXPECT_GT(brighterShare(start, draw("styling")), 0.03f) << "her hair does not look cared for at the styling table";

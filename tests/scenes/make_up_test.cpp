@@ -272,4 +272,53 @@ TEST_F(MakeUp, ADoubleTapOnATickAdvancesOneGrid) {
     EXPECT_TRUE(faults().empty()) << faults().front();
 }
 
+// The way on shows: a category's first application makes its grid's tick pulse, until
+// the tick or another shade is pressed; later applications leave it still. The first
+// lens put on does the same.
+TEST_F(MakeUp, TheTickPulsesAfterAFirstApplicationUntilTheTickOrAShadeIsPressed) {
+    auto pulsing = [&](int k) { return grid(k).findChild("tick")->get<game::ScaleHelper2>()->enabled(); };
+    choose(0, 2);
+    EXPECT_FALSE(pulsing(0)) << "before anything is applied";
+    brushOver(pointsOf(0));
+    EXPECT_TRUE(pulsing(0)) << "after the first lipstick";
+    choose(0, 3);
+    EXPECT_FALSE(pulsing(0)) << "another shade was pressed";
+    brushOver(pointsOf(0));
+    EXPECT_FALSE(pulsing(0)) << "after a second application";
+
+    tick();
+    choose(1, 0);
+    brushOver(pointsOf(1));
+    ASSERT_TRUE(pulsing(1));
+    Node& tickButton = *grid(1).findChild("tick");
+    play.tap(tickButton.position());
+    play.frames();
+    EXPECT_FALSE(pulsing(1)) << "the tick was pressed";
+    EXPECT_EQ(tickButton.localScale(), Vec3(1, 1, 1));
+    play.seconds(2.5f);
+
+    for (int k = 2; k < 4; ++k) tick();
+    ASSERT_EQ(level().GridNumber, 4);
+    play.tap(shade(4, 1).position());
+    play.frames();
+    EXPECT_TRUE(pulsing(4)) << "after the first lens";
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+// A brush let go before it painted a point pulses again; one that painted does not.
+TEST_F(MakeUp, ABrushLetGoBeforeItPaintedGetsItsPulseBack) {
+    choose(0, 1);
+    Node& brush = *level().brushesArray.at(0);
+    struct Case {
+        size_t touches;
+        bool pulses;
+    };
+    for (Case c : {Case{0, true}, Case{1, false}}) {
+        brushOver(c.touches);
+        EXPECT_EQ(brush.get<game::ScaleHelper2>()->enabled(), c.pulses) << c.touches << " points painted";
+        play.seconds(0.8f);  // home again
+    }
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
 }  // namespace

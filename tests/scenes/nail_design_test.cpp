@@ -201,8 +201,8 @@ TEST_F(NailDesign, ASecondDesignClearsTheNailAndShowsTheFirstOnTheForm) {
     EXPECT_EQ(sprite(*l().currentNail).picture, thumbnail(0, 5));
 }
 
-// The design re-skinning table, one design after another on the same board, with a
-// seventh design planted past the table's sets.
+// The design re-skinning table, design by design, with a seventh design planted past
+// the table's sets.
 TEST_F(NailDesign, ADesignReskinsThePolishAndStickerGridsByTheTable) {
     world.scenes().add("level5", [](engine::World& w) {
         content::buildLevel5(w);
@@ -215,8 +215,6 @@ TEST_F(NailDesign, ADesignReskinsThePolishAndStickerGridsByTheTable) {
         l.shadowSprite.push_back("nail_shadow0");
         l.mixtureSprite.push_back("nail_mixture0");
     });
-    openBoard();
-    chooseNail(4);
     auto shown = [&](int grid) {
         std::vector<std::string> out;
         for (Node* i : childrenOf(l().decGrids[size_t(grid)]->child(0).child(0)))
@@ -226,30 +224,133 @@ TEST_F(NailDesign, ADesignReskinsThePolishAndStickerGridsByTheTable) {
     auto head = [](const std::vector<std::string>& set, size_t n) {
         return std::vector<std::string>(set.begin(), set.begin() + long(n));
     };
+    using Set = std::vector<std::string> game::NailStages::*;
+    using game::NailStages;
     struct Case {
         int design;
-        const std::vector<std::string>& polish;
-        const std::vector<std::string>* glitter;  // null: grid 5 as it was
-        const std::vector<std::string>& stickers;
+        Set polish;
+        Set glitter;  // null: grid 5 as it was
+        Set stickers;
     };
     const Case cases[] = {
-        {0, l().nailColor1, &l().nailColor7, l().nailTexture1},
-        {1, l().nailColor2, &l().nailColor8, l().nailTexture2},
-        {2, l().nailColor3, &l().nailColor9, l().nailTexture3},
-        {3, l().nailColor4, &l().nailColor10, l().nailTexture4},
-        {4, l().nailColor5, &l().nailColor11, l().nailTexture5},
-        {5, l().nailColor6, &l().nailColor12, l().nailTexture6},
-        {6, l().nailColor1, nullptr, l().nailTexture1},  // past the table: the first sets, grid 5 left
+        {0, &NailStages::nailColor1, &NailStages::nailColor7, &NailStages::nailTexture1},
+        {1, &NailStages::nailColor2, &NailStages::nailColor8, &NailStages::nailTexture2},
+        {2, &NailStages::nailColor3, &NailStages::nailColor9, &NailStages::nailTexture3},
+        {3, &NailStages::nailColor4, &NailStages::nailColor10, &NailStages::nailTexture4},
+        {4, &NailStages::nailColor5, &NailStages::nailColor11, &NailStages::nailTexture5},
+        {5, &NailStages::nailColor6, &NailStages::nailColor12, &NailStages::nailTexture6},
+        // Past the table: the first sets, grid 5 left as it was.
+        {6, &NailStages::nailColor1, nullptr, &NailStages::nailTexture1},
     };
+    // A design sends the board away, so each is chosen on a board of its own.
     for (const Case& c : cases) {
+        openBoard();
+        chooseNail(4);
         std::vector<std::string> before = shown(5);
+        openTab(0);
         click(item(0, c.design));
+        NailStages& n = l();
         size_t polish = shown(1).size(), glitter = shown(5).size(), stickers = shown(2).size();
-        EXPECT_EQ(shown(1), head(c.polish, polish)) << "grid 1 after design " << c.design;
-        EXPECT_EQ(shown(5), c.glitter ? head(*c.glitter, glitter) : before) << "grid 5 after design " << c.design;
-        EXPECT_EQ(shown(2), head(c.stickers, stickers)) << "grid 2 after design " << c.design;
+        EXPECT_EQ(shown(1), head(n.*c.polish, polish)) << "grid 1 after design " << c.design;
+        EXPECT_EQ(shown(5), c.glitter ? head(n.*c.glitter, glitter) : before) << "grid 5 after design " << c.design;
+        EXPECT_EQ(shown(2), head(n.*c.stickers, stickers)) << "grid 2 after design " << c.design;
     }
     EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+// A colour tapped before a design: the polish brush is put away with the board, so
+// brushing the design's mixture with it neither finishes a polish nor offers the tick.
+TEST_F(NailDesign, AnArmedPolishBrushStaysOutOfTheDesign) {
+    openBoard();
+    chooseNail(0);
+    tapItem(1, 2);
+    Node& polish = *l().brushNail;
+    waitForPulse(polish);
+    play.seconds(0.4f);
+    tapItem(0, 3);
+    play.seconds(0.8f);
+    EXPECT_TRUE(polish.get<game::level3DragTool>()->isStop);
+    EXPECT_FALSE(polish.get<engine::BoxTrigger>()->enabled());
+    EXPECT_FALSE(polish.child(0).get<engine::BoxTrigger>()->enabled());
+    EXPECT_LT(polish.position().x, -5.625f) << "parked out of view";
+
+    placeShape();
+    waitForPulse(*l().brushS);
+    std::vector<Node*> mixture = childrenOf(*l().maskMixS);
+    test::dragThrough(play, polish.position(), test::positions(mixture));
+    EXPECT_FALSE(sprite(*l().decoNail[1]).enabled()) << "no polish was finished";
+    EXPECT_FALSE(l().tickBtn1->activeInTree());
+    for (Node* p : mixture) EXPECT_FALSE(touched(*p)) << p->name() << " is left for the mixture brush";
+
+    // The design goes on to the end on its own nail.
+    brushMixture();
+    placeShadow();
+    fileForm();
+    ASSERT_TRUE(test::playUntil(play, [&] { return boardIn(); }, 5));
+    EXPECT_EQ(sprite(*l().nails[0]).picture, thumbnail(0, 3));
+    EXPECT_FALSE(l().tickBtn1->activeInTree()) << "the tick still waits for a polish or a sticker";
+}
+
+// While the board slides away, for a design or for the tick, a quick tap on a tab, a
+// sticker or a colour changes nothing: the nail is being shaped, or already left.
+TEST_F(NailDesign, TheBoardSlidingAwayAnswersNoPress) {
+    struct Case {
+        const char* away;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"for a design", [this] { tapItem(0, 2); }},
+        {"for the tick",
+         [this] {
+             tapItem(2, 1);
+             play.tap(l().tickBtn1->position());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        openBoard();
+        chooseNail(1);
+        c.send();
+        int open = l().btnSelected;
+        bool sticker = l().decoNail[2]->activeInTree();
+        std::string stickerPicture = sprite(*l().decoNail[2]).picture;
+        click(l().gridBtns->child(3));
+        click(item(2, 0));
+        click(item(1, 0));
+        EXPECT_EQ(l().btnSelected, open) << "no tab opened";
+        EXPECT_EQ(l().decoNail[2]->activeInTree(), sticker);
+        EXPECT_EQ(sprite(*l().decoNail[2]).picture, stickerPicture) << "no sticker landed";
+        EXPECT_FALSE(l().decoNail[1]->child(0).activeInTree()) << "no colour is on its way";
+        EXPECT_TRUE(l().brushNail->get<game::level3DragTool>()->isStop);
+        EXPECT_FALSE(l().tickBtn1->activeInTree());
+        play.seconds(1);
+        EXPECT_FALSE(anyPanelOpen());
+    }
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+// A nail chosen after a design elsewhere: both polish grids show the plain nail's sets
+// again, so the coat drawn on it fits its shape.
+TEST_F(NailDesign, APlainNailTakesThePlainSetsOnBothPolishGrids) {
+    openBoard();
+    chooseNail(0);
+    tapItem(0, 4);
+    placeShape();
+    brushMixture();
+    placeShadow();
+    fileForm();
+    ASSERT_TRUE(test::playUntil(play, [&] { return boardIn(); }, 5));
+    ASSERT_EQ(thumbnail(5, 1), l().nailColor11[1]);
+    tapItem(2, 0);
+    play.tap(l().tickBtn1->position());
+
+    chooseNail(1);
+    for (size_t k = 0; k < l().decGrids[5]->child(0).child(0).childCount(); ++k) {
+        EXPECT_EQ(thumbnail(5, int(k)), l().nailColor9[k]) << "grid 5, item " << k;
+        EXPECT_EQ(thumbnail(1, int(k)), l().nailColor3[k]) << "grid 1, item " << k;
+    }
+    tapItem(5, 1);
+    EXPECT_EQ(sprite(l().decoNail[1]->child(0)).picture, l().nailColor9[1]);
 }
 
 }  // namespace

@@ -121,4 +121,21 @@ TEST_F(NailPolish, GridFiveColoursGiveTheBrushItsSecondLook) {
     }
 }
 
+// A colour tapped on a panel still sliding out after a tab change is of that panel: the
+// brush takes its grid's look, not the look of the tab pressed last.
+TEST_F(NailPolish, AColourOnAPanelSlidingOutGivesTheBrushItsOwnGridsLook) {
+    const std::vector<std::string>& looks = level().brushNailSprite;
+    ASSERT_EQ(looks.size(), 2u);
+    for (int from : {5, 1}) {
+        SCOPED_TRACE(from);
+        int to = from == 5 ? 1 : 5;
+        openTab(from);
+        play.tap(level().gridBtns->child(size_t(to)).position());
+        ASSERT_EQ(level().btnSelected, to);
+        play.tap(item(from, 1).position());
+        EXPECT_EQ(picture(reveal()), thumbnail(from, 1));
+        EXPECT_EQ(picture(brush()), looks[from == 5 ? 1 : 0]);
+    }
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         content::registerScenes(world.scenes());
         for (int i = 1; i <= 5; ++i)
             world.scenes().add("level" + std::to_string(i), [](engine::World& w) {
-                content::addSceneFrame(w);
+                content::addSceneFrame(w, content::kLevelMusic);
                 content::addGirl(w, nullptr, {0, 2, 0}, 0.8f);
             });
     }
@@ -161,11 +161,16 @@ TEST_F(Menus, TheChosenGirlIsMarkedStoredAndDressedInTheLevels) {
     EXPECT_TRUE(node("NextButton").get<game::ScaleHelper2>()->enabled());
 
     play.tap("NextButton");
+    ASSERT_EQ(world.activeScene(), "levelSelection");
+    // Her face on the level selection's button to the girls, in place of its icon.
+    EXPECT_EQ(node("GirlButton/portrait/face").get<engine::Image>()->picture, "girl3_face");
+    EXPECT_EQ(node("GirlButton/portrait/hairG").get<engine::Image>()->picture, "girl3_hair");
+    EXPECT_FALSE(node("GirlButton/Icon").active());
     play.tap("Levels/1");
     play.seconds(1.2f);
     ASSERT_EQ(world.activeScene(), "level1");
     EXPECT_EQ(node("girl/hairG").get<engine::Sprite>()->picture, "girl3_hair");
-    EXPECT_EQ(node("girl/leftLeg1").get<engine::Sprite>()->picture, "girl3_legWithShoe");
+    EXPECT_EQ(node("girl/leftLeg1").get<engine::Sprite>()->picture, "girl3_leg");
 }
 
 TEST_F(Menus, TheSelectionScreensSparkleWhereTheFingerGoesDown) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes.h"
+#include "engine/ads/ad_display.h"
 #include "engine/core/world.h"
 #include "engine/physics/circle_trigger.h"
 #include "engine/tweens/tweens.h"
@@ -30,10 +31,13 @@ protected:
     game::level3& level() { return *game::level3::Instance(); }
 
     // Loads "level5" (or what the registry builds under that name) and skips to the
-    // decoration markers.
+    // decoration markers. A second load may open under the interstitial the first one
+    // loaded; the child closes it first.
     void openBoard() {
         ASSERT_TRUE(world.loadSceneNow("level5"));
         play.frames(2);
+        if (engine::Node* ad = world.findByName(engine::ads::kFullScreenNodeName))
+            play.tap(ad->findChild(engine::ads::kCloseButtonName)->position());
         play.tap(level().skipBtn->position());
     }
     // Taps nail n's marker and waits for the tab bar to rest in view.

@@ -8,6 +8,7 @@ from anywhere; it rewrites the SVGs next to itself: girl<N>_<part>.svg and
 girl_pupil.svg.
 """
 import json
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -106,10 +107,46 @@ def hair(c):
   </g>''')
 
 
-def shade_of(colour, f, cool):
-    """`colour` darkened by `f`, its blue raised by `cool`: hair as it looks wet."""
-    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02X%02X%02X" % (round(r * f), round(g * f), min(255, round(b * f + cool)))
+def _to_lab(colour):
+    def lin(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+    f = lambda t: t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116  # noqa: E731
+    return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
+
+
+def _from_lab(l, a, b):
+    """The sRGB colour, or None outside the screen's colours."""
+    fy = (l + 16) / 116
+    fx, fz = fy + a / 500, fy - b / 200
+    inv = lambda t: t ** 3 if t ** 3 > 0.008856 else (t - 16 / 116) / 7.787  # noqa: E731
+    x, y, z = inv(fx) * 0.95047, inv(fy), inv(fz) * 1.08883
+    rgb = (3.2406 * x - 1.5372 * y - 0.4986 * z, -0.9689 * x + 1.8758 * y + 0.0415 * z,
+           0.0557 * x - 0.2040 * y + 1.0570 * z)
+    if any(c < -0.001 or c > 1.001 for c in rgb):
+        return None
+    gamma = lambda c: 12.92 * c if c <= 0.0031308 else 1.055 * c ** (1 / 2.4) - 0.055  # noqa: E731
+    return "#%02X%02X%02X" % tuple(round(min(1, max(0, gamma(c))) * 255) for c in rgb)
+
+
+def wet_of(colour):
+    """Her hair as it looks wet: darker in her own colour family, never duller or greener.
+    Lightness falls by a quarter, the hue turns a little warmer (blonde toward honey) and
+    the colourfulness is kept as far as the screen's colours allow."""
+    l, a, b = _to_lab(colour)
+    chroma, hue = math.hypot(a, b), math.atan2(b, a)
+    if chroma >= 15:
+        hue -= math.radians(6)
+    for k in range(101):
+        c = chroma * (1 - k / 100)
+        wet = _from_lab(l * 0.74, c * math.cos(hue), c * math.sin(hue))
+        if wet:
+            return wet
+    return _from_lab(l * 0.74, 0, 0)
 
 
 def hair_looks(c, fill, base):
@@ -126,7 +163,7 @@ def hair_looks(c, fill, base):
     <mask id="hair" maskUnits="userSpaceOnUse" x="0" y="0" width="460" height="600">{shape}</mask></defs>
   <g mask="url(#open)"><g mask="url(#hair)">
     {under}
-    <g opacity="{0.45 if base else 1}">
+    <g opacity="{0.6 if base else 1}">
     <ellipse cx="150" cy="78" rx="70" ry="22" fill="#FFF" opacity="0.8" transform="rotate(-24 150 78)"/>
     {streaks}
     </g>
@@ -139,8 +176,8 @@ def hair_shine(c):
 
 
 def hair_wet(c):
-    """Her hair wet: darker and cooler, sleek highlights, her bows and ties left dry."""
-    return hair_looks(c, shade_of(c["hair"], 0.72, 18), True)
+    """Her hair wet: darker, sleek highlights, her bows and ties left dry."""
+    return hair_looks(c, wet_of(c["hair"]), True)
 
 
 def body(c):
@@ -161,8 +198,8 @@ def dress(c):
 
 
 def upper_arm(c):
-    return svg(0.6, 2.2, f'''  <rect x="10" y="20" width="40" height="200" rx="20" fill="{c["skin"]}"/>
-  <ellipse cx="30" cy="42" rx="30" ry="42" fill="{c["dressLight"]}"/>''')
+    """Bare: her dress has no sleeves, so a dress put on over her leaves none of hers."""
+    return svg(0.6, 2.2, f'''  <rect x="10" y="20" width="40" height="200" rx="20" fill="{c["skin"]}"/>''')
 
 
 def lower_arm(c):
@@ -174,15 +211,14 @@ def leg(c):
     return svg(0.6, 3.4, f'''  <rect x="10" y="0" width="40" height="340" rx="20" fill="{c["skin"]}"/>''')
 
 
-def shoe(c):
-    return svg(0.9, 0.5, f'''  <path d="M88 44 Q88 6 60 6 L40 6 Q0 12 2 36 Q4 48 20 48 L80 48 Q88 48 88 44 Z" fill="{c["shoe"]}"/>
-  <rect x="44" y="4" width="10" height="30" rx="5" fill="{c["trim"]}"/>''')
-
-
-def leg_with_shoe(c):
-    return svg(0.9, 3.9, f'''  <rect x="20" y="0" width="40" height="350" rx="20" fill="{c["skin"]}"/>
-  <path d="M2 384 Q2 346 30 346 L50 346 Q90 352 88 376 Q86 388 70 388 L10 388 Q2 388 2 384 Z" fill="{c["shoe"]}"/>
-  <rect x="36" y="344" width="10" height="30" rx="5" fill="{c["trim"]}"/>''')
+def shoes(c):
+    """Her pair of shoes, seen from the front, one on each foot (feet 1.0 apart, soles
+    on the bottom edge); shoes put on over them hide the pair."""
+    def one(x):
+        return (f'<path d="M{x - 27} 34 Q{x - 27} 14 {x} 14 Q{x + 27} 14 {x + 27} 34 L{x + 30} 66 '
+                f'Q{x + 30} 78 {x + 16} 78 L{x - 16} 78 Q{x - 30} 78 {x - 30} 66 Z" fill="{c["shoe"]}"/>'
+                f'<rect x="{x - 28}" y="30" width="56" height="10" rx="5" fill="{c["trim"]}"/>')
+    return svg(2.0, 0.8, "  " + one(50) + one(150))
 
 
 def wing(c):
@@ -194,8 +230,8 @@ def wing(c):
 
 PARTS = {
     "face": face, "lens": lens, "eyesClosed": eyes_closed, "lips": lips, "hair": hair, "body": body,
-    "dress": dress, "upperArm": upper_arm, "lowerArm": lower_arm, "leg": leg, "shoe": shoe,
-    "legWithShoe": leg_with_shoe, "wing": wing, "hairShine": hair_shine, "hairWet": hair_wet,
+    "dress": dress, "upperArm": upper_arm, "lowerArm": lower_arm, "leg": leg, "shoes": shoes,
+    "wing": wing, "hairShine": hair_shine, "hairWet": hair_wet,
 }
 
 

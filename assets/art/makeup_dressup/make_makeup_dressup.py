@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the make-up, lens, dress-up and face-care pictures of this folder.
+"""Writes the make-up, lens and face-care pictures of this folder (the dress-up pieces
+are drawn in ../dressup).
 
 Flat fills, rounded shapes, no outlines, the salon's palette. The face overlays share
 the canvases of the girls' own parts (girl_figure.cpp), so they line up with every girl:
-lips 0.8 x 0.4, eyes 2.0 x 0.6 around the eye line, cheeks 2.6 x 0.6, and a 4.6 x 6.0
+lips 0.8 x 0.4, eyes 2.0 x 0.6 around the eye line, cheeks 2.4 x 0.8 on her blush, and a 4.6 x 6.0
 head canvas centred on the face for stickers and bands. Run it from anywhere.
 """
 import os
@@ -17,8 +18,6 @@ LINER = ["#3A2334", "#1E3A8A", "#5B2C83", "#0F766E", "#6D4C41", "#B7356C"]
 LENS = ["#4A90E2", "#43A047", "#8D6E63", "#9575CD", "#90A4AE", "#EC407A"]
 STICKER = ["#FF4F8B", "#FFC83D", "#B36BFF"]
 BAND = ["#FF6FA5", "#4FC3F7", "#FFC83D"]
-JEWEL = ["#FFD54F", "#E0E0E0", "#FF6FA5", "#4FC3F7"]
-SCARF = ["#FF6FA5", "#4FC3F7", "#81C784", "#FFB74D"]
 
 
 def write(name, w, h, vw, vh, body):
@@ -76,9 +75,14 @@ for i, c in enumerate(BLUSH):
           f'  <rect x="6" y="6" width="100" height="100" rx="28" fill="#FFD6E8"/>\n'
           f'  <circle cx="56" cy="56" r="38" fill="{c}"/>\n'
           f'  <path d="M36 50 Q56 36 76 50" stroke="#FFFFFF" stroke-width="6" fill="none" stroke-linecap="round" opacity="0.5"/>\n')
-    write(f"mk_cheeks_{i}", 125, 29, 260, 60,
-          f'  <ellipse cx="36" cy="30" rx="32" ry="20" fill="{c}" opacity="0.6"/>\n'
-          f'  <ellipse cx="224" cy="30" rx="32" ry="20" fill="{c}" opacity="0.6"/>\n')
+    # One soft round patch per cheek, centred on the face's own blush and wider than it,
+    # so the two read as one.
+    write(f"mk_cheeks_{i}", 115, 38, 240, 80,
+          f'  <defs><radialGradient id="soft"><stop offset="0" stop-color="{c}" stop-opacity="0.8"/>'
+          f'<stop offset="0.55" stop-color="{c}" stop-opacity="0.6"/>'
+          f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient></defs>\n'
+          f'  <circle cx="38" cy="40" r="36" fill="url(#soft)"/>\n'
+          f'  <circle cx="202" cy="40" r="36" fill="url(#soft)"/>\n')
 
 for i, c in enumerate(LINER):
     write(f"mk_pencil_{i}", 40, 160, 40, 160,
@@ -141,33 +145,6 @@ write("mk_lensCase", 112, 80, 112, 80,
       '  <rect x="4" y="16" width="104" height="48" rx="24" fill="#4FC3F7"/>\n'
       '  <circle cx="30" cy="40" r="20" fill="#FFFFFF"/>\n'
       '  <circle cx="82" cy="40" r="20" fill="#FFFFFF"/>\n')
-
-# Dress-up pieces without an emoji: earrings, necklaces and scarves in colours.
-for i, c in enumerate(JEWEL):
-    write(f"dr_earring_{i}", 64, 112, 64, 112,
-          f'  <circle cx="32" cy="14" r="9" fill="#FFD54F"/>\n'
-          f'  <rect x="29" y="20" width="6" height="24" rx="3" fill="#FFD54F"/>\n'
-          f'  <path d="M32 40 Q58 70 32 104 Q6 70 32 40 Z" fill="{c}"/>\n')
-    # The pair, on the head canvas's ear line: 3.6 x 0.9 around the face's sides.
-    drop = lambda x: (f'  <circle cx="{x}" cy="14" r="7" fill="#FFD54F"/>\n'
-                      f'  <path d="M{x} 24 Q{x + 16} 50 {x} 84 Q{x - 16} 50 {x} 24 Z" fill="{c}"/>\n')
-    write(f"dr_earrings_{i}", 173, 43, 360, 90, drop(20) + drop(340))
-    pearls = "".join(f'  <circle cx="{30 + k * 18:.0f}" cy="{30 + 70 * (1 - ((k - 6) / 6) ** 2):.0f}" r="9" fill="{c}"/>\n'
-                     for k in range(13))
-    write(f"dr_necklace_{i}", 125, 96, 260, 200, pearls + heart(138, 150, 22, "#FF4F8B"))
-for i, c in enumerate(SCARF):
-    write(f"dr_scarf_{i}", 144, 120, 300, 250,
-          f'  <path d="M20 40 Q150 110 280 40 L290 90 Q150 160 10 90 Z" fill="{c}"/>\n'
-          f'  <rect x="180" y="100" width="50" height="140" rx="18" fill="{c}"/>\n'
-          f'  <rect x="186" y="210" width="38" height="10" rx="5" fill="#FFFFFF" opacity="0.5"/>\n'
-          f'  <path d="M40 62 Q150 116 260 62" stroke="#FFFFFF" stroke-width="8" fill="none" opacity="0.4"/>\n')
-
-for i, c in enumerate(SCARF[:3]):
-    write(f"dr_watch_{i}", 80, 112, 80, 112,
-          f'  <rect x="24" y="4" width="32" height="104" rx="12" fill="{c}"/>\n'
-          f'  <circle cx="40" cy="56" r="28" fill="#FFD54F"/>\n'
-          f'  <circle cx="40" cy="56" r="22" fill="#FFFFFF"/>\n'
-          f'  <path d="M40 56 L40 40 M40 56 L52 60" stroke="#5B4B8A" stroke-width="4" stroke-linecap="round"/>\n')
 
 # Face care: tweezers, the stray brow hairs, the nose strip, the blackheads.
 write("fc_tweezers", 48, 200, 48, 200,

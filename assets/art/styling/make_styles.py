@@ -4,9 +4,9 @@
 Every hair picture shares the girls' hair box, face window and fringe (make_girls.py), so
 any style sits on any girl's face. Each style and each curl is drawn once in every
 girl's own hair colour (what the style buttons and curlers give her) and each style once
-in every dye colour (the colour buttons). Run it from anywhere; it rewrites the SVGs next
+in every dye colour (the colour buttons; a curler curls dyed hair in its dye). Run it from anywhere; it rewrites the SVGs next
 to itself:
-  hair_style<k>_girl<n>.svg, hair_style<k>_<dye>.svg, hair_curl<k>_girl<n>.svg,
+  hair_style<k>_girl<n>.svg, hair_style<k>_<dye>.svg, hair_curl<k>_girl<n>.svg, hair_curl<k>_<dye>.svg,
   curler<k>.svg, hair_shine.svg, shine_bottle.svg, shine_remover.svg.
 """
 import os
@@ -20,12 +20,15 @@ CAP = '<path d="M72 330 C58 120 130 22 230 22 C330 22 402 120 388 330 Q384 354 3
 
 
 def column(x, top, bottom, r, fill):
-    """Round locks stacked from `top` to `bottom`, a little apart, alternating sides."""
+    """Round locks stacked from `top` to `bottom`, a little apart, alternating sides, ending
+    in a smaller lock: a curl's tip, well inside the picture so nothing cuts it."""
     out, y, k = [], top, 0
     while y <= bottom:
         out.append(f'<circle cx="{x + (8 if k % 2 else -8)}" cy="{y}" r="{r}" fill="{fill}"/>')
         y += r * 1.4
         k += 1
+    tip = round(r * 0.55)
+    out.append(f'<circle cx="{x + (8 if k % 2 else -8)}" cy="{round(y - r * 1.4 + r + tip * 0.6)}" r="{tip}" fill="{fill}"/>')
     return "".join(out)
 
 
@@ -68,18 +71,18 @@ STYLES = [
 # Curl k's shape.
 CURLS = [
     # 0: long curls
-    lambda h, l: CAP.format(hair=h) + column(62, 250, 560, 44, h) + column(398, 250, 560, 44, h),
+    lambda h, l: CAP.format(hair=h) + column(62, 250, 500, 42, h) + column(398, 250, 500, 42, h),
     # 1: soft waves
-    lambda h, l: f'''<path d="M40 540 Q10 470 40 410 Q70 350 40 290 C40 60 130 14 230 14 C330 14 420 60 420 290
-      Q390 350 420 410 Q450 470 420 540 Q400 592 340 580 Q300 520 310 430 L150 430 Q160 520 120 580
-      Q60 592 40 540 Z" fill="{h}"/>''',
+    lambda h, l: f'''<path d="M40 530 Q14 466 40 410 Q70 350 40 290 C40 60 130 14 230 14 C330 14 420 60 420 290
+      Q390 350 420 410 Q446 466 420 530 Q402 576 344 566 Q300 512 310 430 L150 430 Q160 512 116 566
+      Q58 576 40 530 Z" fill="{h}"/>''',
     # 2: ringlet pigtails
-    lambda h, l: CAP.format(hair=h) + column(40, 260, 520, 30, h) + column(420, 260, 520, 30, h)
+    lambda h, l: CAP.format(hair=h) + column(48, 260, 500, 30, h) + column(412, 260, 500, 30, h)
     + f'<circle cx="62" cy="236" r="20" fill="{l}"/><circle cx="398" cy="236" r="20" fill="{l}"/>',
     # 3: a big round cloud of curls
     lambda h, l: "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{h}"/>' for x, y, r in [
-        (230, 110, 104), (120, 150, 96), (340, 150, 96), (64, 270, 70), (396, 270, 70), (60, 380, 62),
-        (400, 380, 62), (92, 470, 50), (368, 470, 50)]),
+        (230, 110, 100), (120, 150, 96), (340, 150, 96), (76, 270, 66), (384, 270, 66), (74, 380, 60),
+        (386, 380, 60), (96, 468, 48), (364, 468, 48), (110, 530, 28), (350, 530, 28)]),
 ]
 
 DYES = {"pink": "#FF6FAE", "purple": "#9B5DE5", "blue": "#4A9BE8", "mint": "#2EC4A6", "coral": "#FF8A5B"}
@@ -150,9 +153,11 @@ def main():
             write(f"hair_style{k}_girl{n}", hair_picture(shape, look["hair"]))
         for k, shape in enumerate(CURLS):
             write(f"hair_curl{k}_girl{n}", hair_picture(shape, look["hair"]))
-    for k, shape in enumerate(STYLES):
-        for dye, colour in DYES.items():
+    for dye, colour in DYES.items():
+        for k, shape in enumerate(STYLES):
             write(f"hair_style{k}_{dye}", hair_picture(shape, colour))
+        for k, shape in enumerate(CURLS):
+            write(f"hair_curl{k}_{dye}", hair_picture(shape, colour))
     for k, colour in enumerate(CURLER_COLOURS):
         write(f"curler{k}", curler(colour))
     write("hair_shine", hair_shine())

@@ -34,11 +34,12 @@ using G = game::girlManager;
 const Part kParts[] = {
     {&G::wing1, &G::winsgsSprites, "wing1", "wing", {-1.9f, -3.4f, 0}, {2.4f, 3.0f}, 10},
     {&G::wing2, &G::winsgsSprites, "wing2", "wing", {1.9f, -3.4f, 0}, {2.4f, 3.0f}, 10, true},
-    {&G::rightLeg1, &G::rightLegSprites1, "rightLeg1", "leg", {-0.5f, -8.7f, 0}, {0.6f, 3.4f}, 11},
-    {&G::rightLeg2, &G::rightLegSprites2, "rightLeg2", "shoe", {-0.6f, -10.65f, 0}, {0.9f, 0.5f}, 12},
-    {&G::leftLeg1, &G::leftLegSprites1, "leftLeg1", "legWithShoe", {0.55f, -8.95f, 0}, {0.9f, 3.9f}, 11},
+    {&G::rightLeg1, &G::rightLegSprites1, "rightLeg1", "leg", {-figure::kFootX, -8.7f, 0}, {0.6f, 3.4f}, 11},
+    // Her pair of shoes, one on each foot.
+    {&G::rightLeg2, &G::rightLegSprites2, "rightLeg2", "shoes", {0, figure::kSoleY + 0.38f, 0}, {2.0f, 0.8f}, 12},
+    {&G::leftLeg1, &G::leftLegSprites1, "leftLeg1", "leg", {figure::kFootX, -8.7f, 0}, {0.6f, 3.4f}, 11, true},
     {&G::body, &G::bodySprites, "body", "body", {0, -3.8f, 0}, {2.2f, 4.8f}, 13},
-    {&G::dressG, &G::dressSprites, "dressG", "dress", {0, -5.0f, 0}, {3.6f, 5.0f}, 14},
+    {&G::dressG, &G::dressSprites, "dressG", "dress", {figure::kDress.x, figure::kDress.y, 0}, figure::kDressSize, 14},
     {&G::rightArm1, &G::rightArmSprites1, "rightArm1", "upperArm", {-1.17f, -3.55f, 0}, {0.6f, 2.2f}, 15},
     {&G::rightArm2, &G::rightArmSprites2, "rightArm2", "lowerArm", {-1.17f, -5.6f, 0}, {0.6f, 2.4f}, 15},
     {&G::leftArm1, &G::leftArmSprites1, "leftArm1", "upperArm", {1.17f, -3.55f, 0}, {0.6f, 2.2f}, 15, true},
@@ -51,7 +52,7 @@ const Part kParts[] = {
     {&G::hairG, &G::hairSprites, "hairG", "hair", {0, 0, 0}, {4.6f, 6.0f}, 20},
 };
 
-constexpr float kPupilX = 0.62f, kPupilY = 0.05f, kPupilSize = 0.26f;
+constexpr float kPupilX = figure::kEyeX, kPupilY = figure::kEyes.y, kPupilSize = 0.26f;
 constexpr int kPupilOrder = 18;
 
 engine::Sprite& addSprite(engine::World& w, engine::Node& parent, const char* name, std::string picture,

@@ -27,12 +27,28 @@ namespace content {
 // Sprites use sorting orders kGirlFirstOrder..kGirlLastOrder (sorting_order.h); draw
 // tools, foam and ornaments above kGirlLastOrder to show them over her.
 
+// Where worn pieces sit on her, in the same units: the same for every girl, because every
+// girl shares the figure's shapes. What differs per girl (the top of her hair, whether her
+// hair hides her ears) is her row of the girls' table (girls.h).
+namespace figure {
+inline constexpr engine::Vec2 kEyes{0, 0.05f};       // the middle between her eyes
+inline constexpr float kEyeX = 0.62f;                 // each eye this far from the middle
+inline constexpr engine::Vec2 kEarLobe{1.36f, -0.2f}; // her right lobe mirrored (x = ±)
+inline constexpr engine::Vec2 kNeck{0, -2.0f};        // under her chin
+inline constexpr engine::Vec2 kNeckBase{0, -2.55f};   // where her dress's neckline meets it
+inline constexpr engine::Vec2 kWrist{-1.17f, -6.1f};  // her right wrist (the left of the screen)
+inline constexpr float kFootX = 0.5f;                 // each foot this far from the middle
+inline constexpr float kSoleY = -10.88f;              // the bottom of her feet
+inline constexpr engine::Vec2 kDress{0, -5.0f};       // the middle of her dress
+inline constexpr engine::Vec2 kDressSize{3.6f, 5.0f};
+}  // namespace figure
+
 // Builds the girl under `parent` (a root when null) at local `position`, uniformly
 // scaled by `scale`, and returns her root node "girl" (girlManager and EyeClose on it).
 engine::Node& addGirl(engine::World& world, engine::Node* parent, engine::Vec3 position, float scale);
 
-// Hides her legs for a level whose tool tray covers her from the hem down, so nothing
-// of her carries on below the tray.
+// Hides her legs for a level whose tool tray (or make-up panel) covers her from the hem
+// down, so nothing of her carries on below it.
 void seatBehindTray(engine::Node& girl);
 
 // Her head as UI pictures (hair, face, eyes, lips) under `parent`, for the girl

@@ -20,6 +20,12 @@ engine::Colour colourOf(const nlohmann::json& row, const char* column) {
     return {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, 1};
 }
 
+// A yes/no column; missing or not a boolean reads as no.
+bool flagOf(const nlohmann::json& row, const char* column) {
+    auto it = row.find(column);
+    return it != row.end() && it->is_boolean() && it->get<bool>();
+}
+
 // Numbers read from a list in the table; a fault of the table reads as an empty list.
 std::vector<float> numbersOf(const nlohmann::json& list) {
     std::vector<float> numbers;
@@ -62,7 +68,8 @@ std::vector<GirlLook> readTable() {
     }
     for (const nlohmann::json& row : rows) {
         if (!row.is_object()) continue;
-        looks.push_back({row.value("name", std::string()), colourOf(row, "skin"), colourOf(row, "hair"), fitOf(row)});
+        looks.push_back({row.value("name", std::string()), colourOf(row, "skin"), colourOf(row, "hair"), fitOf(row),
+                         flagOf(row, "earsHidden")});
     }
     // The figure always has a look to show.
     if (looks.empty()) looks.push_back({"", {1, 1, 1, 1}, {1, 1, 1, 1}, fitOf(nlohmann::json::object())});

@@ -1,5 +1,7 @@
 #include "content/common/item_grid.h"
 
+#include <algorithm>
+
 #include "content/common/ui_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -16,15 +18,19 @@ engine::ScrollView& addItemGrid(engine::World& w, engine::Node* parent, const It
     auto& scroll = panel.add<engine::ScrollView>();
     scroll.size = {grid.size.x - 2 * kMargin, grid.size.y - 2 * kMargin};
 
-    // The items sit left of the scroll bar, inside the viewport.
+    // The items sit in the band of the viewport left of the scroll bar, every card whole:
+    // where the columns would not fit the band, they close up.
     engine::Node& viewport = w.createNode("viewport", &panel);
-    viewport.setLocalPosition({-kBarWidth / 2 - kMargin / 4, 0, 0});
+    viewport.setLocalPosition({-kBarWidth / 2, 0, 0});
     engine::Node& content = w.createNode(grid.contentName, &viewport);
+    float band = scroll.size.x - kBarWidth;
+    float pitch = grid.cell.x;
+    if (grid.columns > 1) pitch = std::min(pitch, (band - grid.card.x) / float(grid.columns - 1));
     int rows = (int(grid.items.size()) + grid.columns - 1) / grid.columns;
-    float left = -grid.cell.x * float(grid.columns - 1) / 2;
+    float left = -pitch * float(grid.columns - 1) / 2;
     float top = scroll.size.y / 2 - grid.cell.y / 2;
     for (int k = 0; k < int(grid.items.size()); ++k) {
-        engine::Vec3 place{left + float(k % grid.columns) * grid.cell.x, top - float(k / grid.columns) * grid.cell.y, 0};
+        engine::Vec3 place{left + float(k % grid.columns) * pitch, top - float(k / grid.columns) * grid.cell.y, 0};
         engine::Button& button = addButton(w, &content, std::to_string(k), grid.cardPicture, place, grid.card);
         addImage(w, &button.node(), grid.pictureName, grid.items[size_t(k)], {0, 0, 0}, grid.picture);
         if (grid.bind) grid.bind(button, k);

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "content/common/album_camera_button.h"
+#include "content/common/girl_figure.h"
+#include "content/common/girls.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/ui_parts.h"
+#include "engine/effects/animation.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/render/sprite.h"
@@ -13,39 +16,48 @@
 #include "game/level/sounds_managerr.h"
 #include "game/stages/level3.h"
 #include "game/stages/styling/drag3.h"
+#include "game/stages/styling/shown_when_dressed.h"
+#include "game/stages/styling/worn_over.h"
 
 namespace content {
 
 namespace {
 
-// A slot on the girl, in her own units (girl_figure.h), and the pieces of its grid.
+// A slot on the girl, in her own units (girl_figure.h), and the pieces of its grid. Each
+// piece is one drawing (assets/art/dressup/make_dressup.py): <piece> framed for the grid
+// and the dragged piece, <piece>_worn on the slot's canvas, which is `size` here.
 struct Slot {
     const char* name;
     engine::Vec2 at;
     engine::Vec2 size;
     int order;
-    std::vector<std::string> icons;  // the grid's pieces
-    std::vector<std::string> worn;   // what each looks like on her (empty: the icon)
+    const char* piece;  // the pieces are <piece>_0, <piece>_1, ...
+    int count;
+    const char* replaces = nullptr;  // her own part that a piece put on hides
 };
 
-const std::vector<Slot>& slots() {
-    static const std::vector<Slot> kSlots = {
-        {"cap", {0, 2.55f}, {3.2f, 2.4f}, 21, {"dr_cap", "hat", "dr_topHat", "crown", "dr_gradCap"}, {}},
-        {"dress", {0, -5.0f}, {4.2f, 5.6f}, 14, {"dress", "dr_kimono", "dr_blouse", "dr_sari", "dr_swimsuit"}, {}},
-        {"earRing", {0, -0.45f}, {3.2f, 0.8f}, 21, {"dr_earring_0", "dr_earring_1", "dr_earring_2", "dr_earring_3"},
-         {"dr_earrings_0", "dr_earrings_1", "dr_earrings_2", "dr_earrings_3"}},
-        {"glasses", {0, 0.05f}, {2.6f, 1.3f}, 21, {"dr_glasses", "dr_sunglasses", "dr_goggles"}, {}},
-        {"mufler", {0, -2.3f}, {2.6f, 2.2f}, 21, {"dr_scarf", "dr_scarf_0", "dr_scarf_1", "dr_scarf_2", "dr_scarf_3"}, {}},
-        {"necklace", {0, -2.6f}, {1.6f, 1.25f}, 21,
-         {"dr_beads", "dr_necklace_0", "dr_necklace_1", "dr_necklace_2", "dr_necklace_3"}, {}},
-        {"shoes", {0, -10.35f}, {2.0f, 1.4f}, 13,
-         {"shoes", "dr_sandal", "dr_boot", "dr_flatShoe", "dr_balletShoes", "dr_sneaker"}, {}},
-        {"watch", {-1.45f, -6.6f}, {0.75f, 0.75f}, 16, {"dr_watch", "dr_watch_0", "dr_watch_1", "dr_watch_2"}, {}},
+// The slots sit on the figure's anchors; only the hat's height and the earrings' layer
+// follow her own row of the girls' table.
+std::vector<Slot> slotsFor(const GirlLook& look) {
+    using namespace figure;
+    float crown = look.fit.high.y;  // the top of her hair
+    return {
+        {"cap", {0, crown - 0.55f}, {3.2f, 1.8f}, 21, "cap", 5},
+        {"dress", kDress, kDressSize, 14, "dress", 5, "dressG"},
+        {"earRing", {0, kEarLobe.y - 0.25f}, {2 * (kEarLobe.x + 0.24f), 0.9f}, look.earsHidden ? 21 : 19, "earring", 5},
+        {"glasses", kEyes, {2.6f, 1.0f}, 21, "glasses", 4},
+        {"mufler", {0, kNeck.y - 0.45f}, {2.4f, 1.8f}, 22, "scarf", 4},
+        {"necklace", {0, kNeckBase.y - 0.2f}, {1.4f, 1.0f}, 21, "necklace", 4},
+        {"shoes", {0, kSoleY + 0.7f}, {2.0f, 1.4f}, 13, "shoes", 5, "rightLeg2"},
+        {"watch", kWrist, {0.8f, 0.9f}, 16, "watch", 4},
     };
-    return kSlots;
 }
 
-std::vector<std::string> wornPictures(const Slot& s) { return s.worn.empty() ? s.icons : s.worn; }
+std::vector<std::string> piecesOf(const Slot& s, const char* suffix = "") {
+    std::vector<std::string> pictures;
+    for (int k = 0; k < s.count; ++k) pictures.push_back(std::string(s.piece) + "_" + std::to_string(k) + suffix);
+    return pictures;
+}
 
 // The girl's holder: its two poses (Drag3's views) frame her as the constants above say.
 // With the figure at (o, s) inside the holder, a pose (p, k) puts her face at
@@ -69,11 +81,34 @@ engine::Node& frameGirl(engine::World& w, engine::Node& girl) {
     return holder;
 }
 
-void addSlotSprite(engine::World& w, engine::Node& girl, const Slot& s) {
-    engine::Sprite& worn = addSpriteNode(w, &girl, s.name, s.icons.front(), {s.at.x, s.at.y, 0}, s.size, s.order);
+engine::Node& addSlotSprite(engine::World& w, engine::Node& girl, const Slot& s) {
+    engine::Sprite& worn =
+        addSpriteNode(w, &girl, s.name, piecesOf(s, "_worn").front(), {s.at.x, s.at.y, 0}, s.size, s.order);
     worn.setEnabled(false);
     auto& area = worn.node().add<engine::BoxTrigger>();
     area.size = s.size;
+    if (s.replaces)
+        if (engine::Node* own = girl.findChild(s.replaces)) own->add<game::WornOver>().piece = worn.node();
+    return worn.node();
+}
+
+// The first tab is pointed at until a tab is tapped, so she knows where dressing starts.
+// The hand rides on the tab, so it comes in with the tab bar.
+void pointAtFirstTab(engine::World& w, game::level3& level) {
+    engine::Node* bar = level.gridBtns.get();
+    if (!bar || bar->childCount() == 0) return;
+    engine::Node& first = bar->child(0);
+    engine::Image& hand = addImage(w, &first, "tabHint", "hand_pointer", {-0.1f, 0.85f, 0}, {1.4f, 1.4f});
+    hand.node().add<engine::Animator>().clip = {.length = 0.7f, .loop = true,
+                                                 .keys = {{.time = 0, .position = engine::Vec3{-0.1f, 0.85f, 0}},
+                                                          {.time = 0.35f, .position = engine::Vec3{-0.1f, 1.15f, 0}},
+                                                          {.time = 0.7f, .position = engine::Vec3{-0.1f, 0.85f, 0}}}};
+    engine::NodeRef hint = hand.node();
+    for (size_t g = 0; g < bar->childCount(); ++g)
+        if (auto* tab = bar->child(g).get<engine::Button>())
+            tab->bind("tabHint.SetActive(false)", [hint] {
+                if (engine::Node* n = hint.get()) n->setActive(false);
+            });
 }
 
 // One proxy for the scene: hidden and untouchable until a piece is picked up.
@@ -95,11 +130,12 @@ engine::Node& addProxy(engine::World& w) {
 // The board's item buttons become pieces: each shows its own picture, is tagged "tool"
 // and is picked up through the proxy.
 void makePieces(engine::Node& content, const Slot& s, engine::Node& proxy) {
-    for (size_t k = 0; k < content.childCount() && k < s.icons.size(); ++k) {
+    std::vector<std::string> icons = piecesOf(s);
+    for (size_t k = 0; k < content.childCount() && k < icons.size(); ++k) {
         engine::Node& piece = content.child(k);
         piece.setTag("tool");
         if (auto* image = piece.get<engine::Image>()) {
-            image->picture = s.icons[k];
+            image->picture = icons[k];
             auto& grab = piece.add<engine::BoxTrigger>();
             grab.size = image->size;
         }
@@ -111,8 +147,8 @@ void makePieces(engine::Node& content, const Slot& s, engine::Node& proxy) {
 }  // namespace
 
 std::vector<std::string> dressUpPieces(std::string_view slot) {
-    for (const Slot& s : slots())
-        if (s.name == slot) return s.icons;
+    for (const Slot& s : slotsFor(girlLooks().front()))
+        if (s.name == slot) return piecesOf(s);
     return {};
 }
 
@@ -126,10 +162,12 @@ void addDressUp(engine::World& w, LevelKit& kit) {
     std::vector<std::string>* sprites[] = {&level.decSprites1, &level.decSprites2, &level.decSprites3,
                                            &level.decSprites4, &level.decSprites5, &level.decSprites6,
                                            &level.decSprites7, &level.decSprites8};
-    for (size_t i = 0; i < slots().size(); ++i) {
-        const Slot& s = slots()[i];
-        addSlotSprite(w, kit.girl, s);
-        *sprites[i] = wornPictures(s);
+    std::vector<Slot> slots = slotsFor(girlLooks()[size_t(chosenGirl(w))]);
+    std::vector<engine::NodeRef> worn;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& s = slots[i];
+        worn.push_back(addSlotSprite(w, kit.girl, s));
+        *sprites[i] = piecesOf(s, "_worn");
         for (const engine::NodeRef& panel : level.decGrids) {
             engine::Node& content = panel->child(0).child(0);
             if (content.name() == s.name) makePieces(content, s, proxy);
@@ -141,13 +179,19 @@ void addDressUp(engine::World& w, LevelKit& kit) {
     engine::Ref<game::level3> target(level);
     // The way out as in the styling area: top right the next level and below it the level
     // selection; the album's camera under the level's home button, top left.
-    engine::Button& next = addButton(w, nullptr, "nextBtn", "button_next", {4.6f, 7.7f, 0}, {1.5f, 1.5f});
+    engine::Button& next = addButton(w, nullptr, "nextBtn", "button_next", {4.6f, 7.45f, 0}, {1.5f, 1.5f});
     anchorTo(next.node(), engine::ScreenAnchor::Edge::Top);
     next.bind("level3.nextlevel(\"level5\")", [target] { target->nextlevel("level5"); });
     engine::Button& home = addButton(w, nullptr, "selectionBtn", "level_menu", {4.6f, 6.15f, 0}, {1.3f, 1.3f});
     anchorTo(home.node(), engine::ScreenAnchor::Edge::Top);
     home.bind("level3.GoToSelection()", [target] { target->GoToSelection(); });
     addAlbumCamera(w, next.node(), {-4.75f, 5.7f, 0}, 1.5f, engine::ScreenAnchor::Edge::Top);
+    // Nothing to take on or keep until she wears a first piece.
+    next.node().setActive(false);
+    auto& dressed = level.CurrentGirl->add<game::ShownWhenDressed>();
+    dressed.slots = worn;
+    dressed.shows = {next.node()};
+    pointAtFirstTab(w, level);
 }
 
 }  // namespace content

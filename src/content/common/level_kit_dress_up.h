@@ -1,7 +1,9 @@
 // The dress-up set of "level4": the pieces in each slot's grid of the decoration board
 // (picked up and dragged onto the girl through one proxy), the girl in a holder that
-// frames her in full or close up, her eight slots, the pick-up sound and the level's
-// own next and selection buttons. The board must be built first.
+// frames her in full or close up, her eight slots on the figure's anchors, the pick-up
+// sound and the level's own next and selection buttons. The next button (with the album's
+// camera) waits until she wears a first piece, and a hand points at the first tab until
+// a tab is tapped. The board must be built first.
 #pragma once
 
 #include <string>
@@ -21,7 +23,7 @@ inline constexpr engine::Vec3 kDressFullFace{0, 4.33f, 0};
 inline constexpr engine::Vec3 kDressCloseFace{0, 4.14f, 0};
 inline constexpr float kDressFullScale = 0.7f;
 
-// The pieces of a slot's grid, for the board's panel of that slot.
+// The pieces of a slot's grid, for the board's panel of that slot (the same for every girl).
 std::vector<std::string> dressUpPieces(std::string_view slot);
 
 void addDressUp(engine::World& w, LevelKit& kit);

@@ -1,6 +1,9 @@
 #include "content/common/level_kit_face_care.h"
 
+#include <algorithm>
+
 #include "content/common/grid_sequence.h"
+#include "content/common/level_kit_dress_up.h"
 #include "content/common/level_kit_tools.h"
 #include "content/common/sorting_order.h"
 #include "content/common/ui_parts.h"
@@ -70,10 +73,13 @@ void addStrip(engine::World& w, game::level3& level, engine::Node& tray, const L
 
 // Seven grids of pieces to look at; their ticks lead from one to the next.
 void addDressGrids(engine::World& w, game::level3& level) {
-    const std::vector<std::vector<std::string>> grids = {
-        {"dress", "dr_kimono", "dr_blouse"}, {"shoes", "dr_sandal", "dr_boot"}, {"hat", "dr_cap", "crown"},
-        {"dr_earring_0", "dr_earring_1", "gem"}, {"dr_glasses", "dr_sunglasses", "dr_goggles"},
-        {"dr_scarf", "dr_beads", "ribbon"}, {"dr_watch", "dr_watch_0", "handbag"}};
+    // The dress-up level's own pieces, three of a kind to a grid.
+    std::vector<std::vector<std::string>> grids;
+    for (const char* slot : {"dress", "shoes", "cap", "earRing", "glasses", "mufler", "watch"}) {
+        std::vector<std::string> pieces = dressUpPieces(slot);
+        pieces.resize(std::min<size_t>(pieces.size(), 3));
+        grids.push_back(pieces);
+    }
     for (size_t k = 0; k < grids.size(); ++k)
         level.DecoGrid.push_back(addSequenceGrid(w, level, {.number = int(k),
                                                              .rest = kFaceCareGridRest,

@@ -10,11 +10,13 @@
 #include "engine/effects/animation.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/render/camera.h"
+#include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "game/level/drag_tool.h"
 #include "content/common/level_kit_spa.h"
 #include "game/stages/level3.h"
 #include "game/stages/spa/hair_look.h"
+#include "game/stages/spa/hair_outline.h"
 #include "game/motion/rotate_helper.h"
 
 namespace content {
@@ -26,16 +28,28 @@ namespace {
 // styling table over the tray's tools.
 constexpr int kHairOverlay = kGirlLastOrder - 1;
 constexpr int kHairFlaws = kGirlLastOrder;
-constexpr int kHairShine = kGirlLastOrder;  // over the styling hair too
+// The care looks over the styling hair too, on an order of their own: only the hair's
+// outline (game/stages/spa/hair_outline.h) masks them.
+constexpr int kHairShine = kGirlLastOrder + 2;
 constexpr int kOilLayer = level_order::kDrops + 1;
 constexpr int kOilDrops = level_order::kDrops + 2;
 constexpr int kAir = level_order::kBubbles - 5;
 constexpr int kSteamer = level_order::kTool + 2;
 constexpr int kStylePage = level_order::kToolInUse + 4;
 
-// Oiled hair shines golden, steamed hair glossy white: her hair's highlights, tinted.
+// Wet hair is its own picture, untinted.
 constexpr engine::Colour kUntinted{1, 1, 1, 0};
-constexpr engine::Colour kOilShine{1.0f, 0.86f, 0.45f, 0};
+
+// Oiled and steamed hair shine in a lighter tone of her own hair, never grey: dark hair,
+// whose lighter tone would be a grey, catches a warm, golden light instead.
+engine::Colour sheenOf(engine::Colour hair) {
+    auto mix = [](engine::Colour a, engine::Colour b, float t) {
+        return engine::Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 0};
+    };
+    constexpr engine::Colour kWhite{1, 1, 1, 0}, kGolden{1.0f, 0.8f, 0.42f, 0};
+    float luma = 0.2126f * hair.r + 0.7152f * hair.g + 0.0722f * hair.b;
+    return luma < 0.25f ? mix(hair, kGolden, 0.7f) : mix(hair, kWhite, 0.5f);
+}
 
 // A picture laid over her hair: her own hair's place and size.
 engine::Sprite& addHairPicture(engine::World& w, const LevelLayout& layout, std::string name, std::string picture,
@@ -51,12 +65,23 @@ engine::Vec3 onHead(const LevelLayout& layout, engine::Vec2 p) {
     return layout.girlAt + engine::Vec3{p.x * layout.girlScale, p.y * layout.girlScale, 0};
 }
 
-// A look a care stage leaves on her hair (game/stages/spa/hair_look.h), clear until then.
+// A look a care stage leaves on her hair (game/stages/spa/hair_look.h), clear until then,
+// drawn inside the outline of the hair in place.
 game::HairLook& addHairLook(engine::World& w, const LevelLayout& layout, std::string name, const char* part,
                             engine::Colour tint, int order) {
     engine::Sprite& look = addHairPicture(w, layout, std::move(name), girlPicture(chosenGirl(w), part), order);
     look.colour = tint;
+    if (order == kHairShine) look.mask = engine::MaskMode::VisibleInside;
     return look.node().add<game::HairLook>();
+}
+
+// The outline the care looks keep to: the shape of lowerStyle, her own hair until the
+// styling area gives her another.
+void addHairOutline(engine::World& w, game::level3& level) {
+    engine::Node& outline = w.createNode("hairOutline");
+    auto& mask = outline.add<engine::Mask>();
+    mask.minOrder = mask.maxOrder = kHairShine;
+    outline.add<game::HairOutline>().hair = *level.lowerStyle;
 }
 
 void addSpaLook(engine::World& w, game::level3& level, const LevelLayout& layout) {
@@ -73,6 +98,7 @@ void addSpaLook(engine::World& w, game::level3& level, const LevelLayout& layout
     engine::Sprite& styled = addHairPicture(w, layout, "lowerStyle", girlPicture(girl, "hair"), kHairOverlay);
     styled.node().setActive(false);
     level.lowerStyle = styled.node();
+    addHairOutline(w, level);
 }
 
 // Two swirls of warm air out of the dryer's nozzle that spin while it blows; they are
@@ -105,8 +131,8 @@ void addDryer(engine::World& w, game::level3& level, engine::Node& tray) {
 }
 
 // The bottle, and the oil it pours: a golden layer over the crown (clear until the
-// massage) and drops that appear while it pours, both on her hair only; the shine they
-// leave stays after the massage has soaked them in.
+// massage) and drops that appear while it pours, both on her hair only; the sheen they
+// give her hair fades with the drops as the massage soaks them in.
 void addOil(engine::World& w, game::level3& level, const LevelLayout& layout, engine::Node& tray) {
     engine::Node& slot = addSlot(w, tray, "slotOil", {kOilX, 0, 0});
     engine::Node& oil = addTool(w, slot, {.name = "oil", .picture = "oil_bottle", .size = {2.0f, 2.0f}});
@@ -148,10 +174,10 @@ void addOil(engine::World& w, game::level3& level, const LevelLayout& layout, en
         drop.mask = engine::MaskMode::VisibleInside;
     }
     level.oilDrops = drops;
-    game::HairLook& shine = addHairLook(w, layout, "hairOilShine", "hairShine", kOilShine, kHairShine);
+    game::HairLook& shine = addHairLook(w, layout, "hairOilShine", "hairShine",
+                                        sheenOf(girlLooks()[size_t(chosenGirl(w))].hair), kHairShine);
     shine.follow = drops.child(0);
-    shine.strength = 0.35f;
-    shine.keep = true;
+    shine.strength = 0.6f;
 }
 
 // The styling table: its first page waits off to the right and slides in when styling
@@ -160,7 +186,7 @@ void addStylingTable(engine::World& w, game::level3& level) {
     engine::Node& table = w.createNode("table");
     table.setLocalPosition(kStyleTableAt);
     // A little wider than the screen, so no tool left on the tray peeks past its corners.
-    addSpriteNode(w, &table, "page0", "style_page", {14, 0, 0}, {11.9f, 5.2f}, kStylePage);
+    addSpriteNode(w, &table, "page0", "style_page", {14, 0, 0}, {11.9f, 5.2f}, kStylePage).furniture = true;
     level.table = table;
 
     engine::Node& arrows = w.createNode("tableF");
@@ -214,7 +240,8 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
 
     // The tray runs on past the washing shelf to hold the scissors and the comb. This
     // piece lies under the shelf's rounded end, so the two read as one.
-    addSpriteNode(w, &tray, "shelfMore", "spa_shelf", {13.9f, -0.35f, 0}, {5.9f, 2.7f}, level_order::kTray - 1);
+    addSpriteNode(w, &tray, "shelfMore", "spa_shelf", {13.9f, -0.35f, 0}, {5.9f, 2.7f}, level_order::kTray - 1)
+        .furniture = true;
 
     engine::Node& scissorSlot = addSlot(w, tray, "slotScissor", {kScissorX, 0, 0});
     engine::Node& scissor = addTool(w, scissorSlot, {.name = "scissor", .picture = "scissors_handle", .size = {2.3f, 2.3f}});
@@ -302,10 +329,12 @@ void addSteamer(engine::World& w, game::level3& level, const LevelLayout& layout
     steam.gravity = -1.5f;
     steam.sortingOrder = kSteamer + 1;
     level.steamerParticle = steam;
-    // The steam leaves her hair glossy: the gloss grows while it plays and stays.
-    game::HairLook& gloss = addHairLook(w, layout, "hairGloss", "hairShine", kUntinted, kHairShine);
+    // The steam leaves her hair glossy: the gloss grows while it plays and stays, on the
+    // styled hair too.
+    game::HairLook& gloss = addHairLook(w, layout, "hairGloss", "hairShine",
+                                        sheenOf(girlLooks()[size_t(chosenGirl(w))].hair), kHairShine);
     gloss.growWith = steam;
-    gloss.strength = 0.35f;
+    gloss.strength = 0.25f;
     gloss.growTime = 2.5f;
     gloss.keep = true;
     engine::Sound& hum = addSound(w, &hood.node(), "steamerSound", "dryer");

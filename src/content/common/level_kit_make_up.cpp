@@ -43,7 +43,8 @@ const Category kCategories[] = {
     {"lips", {0, -0.85f}, {0.8f, 0.4f}, {{-0.22f, 0}, {0, 0.02f}, {0.22f, 0}}, "mk_brushLip", {0.65f, 2.6f}},
     {"eyeShadow", {0, 0.3f}, {2.0f, 0.6f}, {{-0.8f, 0}, {-0.45f, 0.05f}, {0.45f, 0.05f}, {0.8f, 0}}, "mk_brushShadow",
      {0.75f, 2.6f}},
-    {"blush", {0, -0.45f}, {2.6f, 0.6f}, {{-1.05f, 0}, {-0.8f, 0}, {0.8f, 0}, {1.05f, 0}}, "mk_brushBlush",
+    // Centred on the blush her face already has, so one patch per cheek shows.
+    {"blush", {0, -0.6f}, {2.4f, 0.8f}, {{-0.95f, 0}, {-0.7f, 0}, {0.7f, 0}, {0.95f, 0}}, "mk_brushBlush",
      {1.0f, 2.5f}},
     {"eyeliner", {0, 0.22f}, {2.0f, 0.5f}, {{-0.85f, 0}, {-0.4f, 0.05f}, {0.4f, 0.05f}, {0.85f, 0}}, "mk_pencil_0",
      {0.5f, 2.0f}},

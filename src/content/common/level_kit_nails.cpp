@@ -35,7 +35,7 @@ const std::vector<std::string> kStickersC = {"sticker_tulip", "sticker_kitty", "
 engine::Node& addTray(engine::World& w, engine::Node& trays, const char* name) {
     engine::Node& tray = w.createNode(name, &trays);
     tray.setLocalPosition({kTrayWaits, 0, 0});
-    addSpriteNode(w, &tray, "shelf", "spa_shelf", {0, -0.35f, 0}, {3.0f, 2.7f}, level_order::kTray);
+    addSpriteNode(w, &tray, "shelf", "spa_shelf", {0, -0.35f, 0}, {3.0f, 2.7f}, level_order::kTray).furniture = true;
     return tray;
 }
 
@@ -81,7 +81,8 @@ void addMarkers(engine::World& w, game::level3& level) {
                                                  level_order::kRays);
             engine::Node& marker = ring.node();
             marker.setTag(tags[s]);
-            marker.add<engine::CircleTrigger>().radius = 0.42f;
+            // A fingertip wide: neighbours' circles meet between the nails, where either is meant.
+            marker.add<engine::CircleTrigger>().radius = kFingertip / 2;
             // A tap picks the nail; a drag never carries the marker off.
             marker.add<game::level3DragTool>().isStop = true;
             auto& pulse = marker.add<game::ScaleHelper2>();
@@ -98,8 +99,9 @@ void addMarkers(engine::World& w, game::level3& level) {
 void addBoard(engine::World& w, game::level3& level) {
     level.defaulNail = "nail_base";
     level.nailTexture3 = kStickersA;
+    // Each tab shows what its panel holds: designs, creams, three sticker sets, glitters.
     BoardDef board{.tabs = {"nail_form", "nail_polish", "sticker_star", "sticker_daisy", "sticker_tulip",
-                            "nail_polish"},
+                            "polish_bottle_glitter"},
                    .barAt = {0, -3.7f, 0},
                    .panelAt = {0, -6.9f, 0}};
     for (int g = 0; g < 6; ++g) board.panels.push_back({.content = "items"});
@@ -142,7 +144,7 @@ void addNailCare(engine::World& w, game::level3& level) {
     planNailCare(level);
     addTools(w, level);
     addMarkers(w, level);
-    engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {1.1f, 1.1f});
+    engine::Button& skip = addButton(w, nullptr, "skipBtn", "icon_skip", {4.7f, 7.7f, 0}, {kFingertip, kFingertip});
     anchorTo(skip.node(), engine::ScreenAnchor::Edge::Top);
     bindLevel(skip, level, "skip", [](game::level3& l) { l.skip(); });
     level.skipBtn = skip.node();

@@ -1,5 +1,6 @@
 #include "content/common/level_kit_styling.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ constexpr engine::Vec3 kToolsAt{2.96f, -2.05f, 0};
 constexpr engine::Vec3 kCombAway{-17.36f, 3.05f, 0};
 constexpr engine::Vec3 kSprayAway{-17.71f, 2.65f, 0};
 
-// The grids rest on the right, beside her hair; hidden, 10 units further right.
-constexpr engine::Vec3 kGridAt{4.3f, 1.3f, 0};
+// The grids rest on the right, beside her hair and inside the screen's edge; hidden, 10
+// units further right.
+constexpr engine::Vec3 kGridAt{4.05f, 1.3f, 0};
 constexpr engine::Vec3 kGridAway{10, 0, 0};
 
 // Coverage points over every style's hair, in the girl's own units (her face's middle
@@ -99,9 +101,15 @@ void addCurler(engine::World& w, game::level3& level, engine::Node& holder, int 
         addPageTool(w, holder, {.name = "curler", .picture = "curler" + std::to_string(k), .size = {1.6f, 1.25f}},
                     home, order);
     addContactCollider(w, curler, "curlerCollider", {0.9f, 0.9f});
-    // The curled hair it gives, for the stage to read; never drawn here.
-    addSpriteNode(w, &curler, std::to_string(k), "hair_curl" + std::to_string(k) + "_" + girlNumber(girl), {0, 0, 0},
-                  hairSize, order).setEnabled(false);
+    // The curled hair it gives, for the stage to read; never drawn here. Her own colour,
+    // and under it the same curls in each dye, by the dye's number in the colour grids.
+    std::string curl = "hair_curl" + std::to_string(k) + "_";
+    engine::Sprite& own =
+        addSpriteNode(w, &curler, std::to_string(k), curl + girlNumber(girl), {0, 0, 0}, hairSize, order);
+    own.setEnabled(false);
+    for (size_t d = 0; d < std::size(kDyes); ++d)
+        addSpriteNode(w, &own.node(), std::to_string(d + 1), curl + kDyes[d], {0, 0, 0}, hairSize, order)
+            .setEnabled(false);
     addToolParticles(w, curler, "curlSparkle", "sparkle", {0, 0.6f, 0}).burst = 4;
     curler.get<engine::BoxTrigger>()->setEnabled(true);
     level.curlers.push_back(curler);
@@ -165,7 +173,7 @@ void addAppliedHair(engine::World& w, game::level3& level, const LevelLayout& la
 
 ItemGrid gridLook(std::string name, std::vector<std::string> items) {
     return {.name = std::move(name), .at = kGridAt + kGridAway, .items = std::move(items), .columns = 1,
-            .size = {2.5f, 8.4f}, .cell = {2.2f, 2.3f}, .card = {2.0f, 2.2f}, .picture = {1.55f, 2.0f}};
+            .size = {3.0f, 8.4f}, .cell = {1.85f, 2.3f}, .card = {1.8f, 2.2f}, .picture = {1.5f, 1.95f}};
 }
 
 void addGrids(engine::World& w, game::level3& level) {
@@ -177,7 +185,7 @@ void addGrids(engine::World& w, game::level3& level) {
         bindHandler<game::StylingStages>(b, level, "HairColorSelect", &game::StylingStages::HairColorSelect);
     };
     for (int k = 0; k < kStyles; ++k) {
-        // Her own colour first, then the dyes.
+        // Her own colour first (number 0), then the dyes (1 on).
         std::vector<std::string> colours = {stylePicture(k, girlNumber(girl))};
         for (const char* dye : kDyes) colours.push_back(stylePicture(k, dye));
         ItemGrid grid = gridLook("colorGrid" + std::to_string(k), colours);
@@ -205,7 +213,7 @@ void addGrids(engine::World& w, game::level3& level) {
 void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
-    next.node().setPosition({4.6f, 7.7f, 0});
+    next.node().setPosition({4.6f, 7.45f, 0});  // its top clear of the banner strip
     anchorTo(next.node(), engine::ScreenAnchor::Edge::Top);
     engine::Ref<game::level3> target(level);
     next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
@@ -257,7 +265,8 @@ void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const
     int pageOrder = first.sortingOrder;
     for (int p = 1; p < kPageCount; ++p)
         addSpriteNode(w, &table, "page" + std::to_string(p), p == kOrnamentPage ? "style_page_one" : "style_page_two",
-                      {kPageAside, 0, 0}, first.size, pageOrder);
+                      {kPageAside, 0, 0}, first.size, pageOrder)
+            .furniture = true;
     int onPage = pageOrder + 2;
     for (int p = 0; p < kStyles / 2; ++p) {
         engine::Node& styles = addSlot(w, table.child(size_t(p)), "styles", {0, 0, 0});

@@ -1,11 +1,14 @@
 #include "content/common/level_kit_tools.h"
 
+#include <algorithm>
+
 #include "content/common/sorting_order.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/physics/circle_trigger.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/press_area.h"
 #include "game/level/drag_tool.h"
 #include "game/motion/scale_helper2.h"
 
@@ -21,6 +24,7 @@ engine::Node& addToolTray(engine::World& w, engine::Vec3 rest, float enterFrom, 
     shelf.picture = "spa_shelf";
     shelf.size = {shelfWidth, 2.7f};
     shelf.sortingOrder = level_order::kTray;
+    shelf.furniture = true;
     return tray;
 }
 
@@ -41,6 +45,11 @@ engine::Node& addTool(engine::World& w, engine::Node& slot, const ToolLook& look
     auto& grab = tool.add<engine::BoxTrigger>();
     grab.size = look.size;
     grab.setEnabled(false);
+    // A tool thinner than a fingertip at rest gets a press-only box around it: its own
+    // box may be what it touches its target with, so that one keeps the tool's size.
+    float reach = kFingertip / look.restScale;
+    if (look.size.x < reach || look.size.y < reach)
+        tool.add<engine::PressArea>().size = {std::max(look.size.x, reach), std::max(look.size.y, reach)};
     tool.add<engine::Body>().gravityScale = 0;
     tool.add<game::level3DragTool>();
     auto& pulse = tool.add<game::ScaleHelper2>();

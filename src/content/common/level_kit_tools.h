@@ -22,6 +22,10 @@ engine::Node& addToolTray(engine::World& w, engine::Vec3 rest, float enterFrom, 
 // A tool's home inside the tray (or inside another slot).
 engine::Node& addSlot(engine::World& w, engine::Node& parent, std::string name, engine::Vec3 at);
 
+// The least width and height a child's finger needs to press something: 56 px of the
+// 540-wide layout, with a little to spare.
+inline constexpr float kFingertip = 1.2f;
+
 struct ToolLook {
     std::string name;           // the tool tables match this
     std::string picture;

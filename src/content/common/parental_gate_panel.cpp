@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/ui_parts.h"
+#include "game/family/gate_button.h"
 #include "game/family/parental_gate.h"
 
 namespace content {
@@ -18,8 +19,7 @@ engine::Node& addParentalGate(engine::World& w) {
     engine::Node& panel = w.createNode(kGatePanelName, &root);
     gate.panel = panel;
 
-    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.12f, 0.06f, 0.2f, 0.75f};
+    addShade(w, panel, {0.12f, 0.06f, 0.2f, 0.75f});
 
     engine::Image& card = addImage(w, &panel, "Card", "panel", {0, -0.4f, 0}, {10.2f, 14.2f});
     gate.card = card.node();
@@ -53,6 +53,14 @@ engine::Node& addParentalGate(engine::World& w) {
 
     panel.setActive(false);
     return root;
+}
+
+void addGateLock(engine::World& w, engine::Node& button, engine::Vec2 size) {
+    constexpr float kLock = 0.75f;
+    engine::Vec3 corner{size.x / 2 - kLock * 0.3f, size.y / 2 - kLock * 0.3f, 0};
+    engine::Image& lock = addImage(w, &button, kGateLockName, "icon_lock", corner, {kLock, kLock});
+    lock.node().setActive(false);
+    button.add<game::GateButton>().lockIcon = lock.node();
 }
 
 }  // namespace content

@@ -14,7 +14,12 @@ inline constexpr const char* kGateName = "ParentalGate";         // root, carrie
 inline constexpr const char* kGatePanelName = "Panel";           // child 0, shown while open
 inline constexpr const char* kGateKeysName = "Keys";             // in the card: keys "Key0".."Key8"
 inline constexpr const char* kGateCancelName = "CancelButton";   // in the card
+inline constexpr const char* kGateLockName = "GateLock";         // on a button that opens the gate
 
 engine::Node& addParentalGate(engine::World& world);
+
+// Makes `button` a button that opens the gate: a lock on its top right corner shows
+// while the gate is locked. `size` is the button's size.
+void addGateLock(engine::World& world, engine::Node& button, engine::Vec2 size);
 
 }  // namespace content

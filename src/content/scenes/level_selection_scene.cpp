@@ -2,6 +2,7 @@
 // "level5", a button to the girl selection, a go button and the sound switch.
 #include <string>
 
+#include "content/common/girl_figure.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
 #include "content/scenes/menu_common.h"
@@ -28,6 +29,12 @@ const LevelTile kTiles[] = {
 };
 constexpr engine::Vec2 kTileSize{4.6f, 3.4f};
 
+// The girl button wears the chosen girl's face instead of its icon.
+void showChosenGirl(engine::World& w, engine::Button& button) {
+    if (engine::Node* icon = button.node().findChild("Icon")) icon->setActive(false);
+    addGirlPortrait(w, &button.node(), chosenGirl(w), {0, -0.05f, 0}, 0.34f);
+}
+
 }  // namespace
 
 void buildLevelSelection(engine::World& w) {
@@ -48,14 +55,15 @@ void buildLevelSelection(engine::World& w) {
     }
 
     addSelectionFeedback(w, menu, "shell_ringWide", {8.2f, 6.6f});
-    menu.Next =
-        addSelectionFooter(w, menu, "GirlButton", "shell_girl", "GoToSelection", &game::levelSelection::GoToSelection)
-            .next.node();
+    SelectionFooter footer =
+        addSelectionFooter(w, menu, "GirlButton", "shell_girl", "GoToSelection", &game::levelSelection::GoToSelection);
+    menu.Next = footer.next.node();
+    showChosenGirl(w, footer.left);
     engine::Button& album =
         addRoundButton(w, nullptr, "AlbumButton", "shell_roundYellow", "icon_album", {3.9f, -4.2f, 0});
     bindHandler(album, menu, "GoToAlbum", &game::levelSelection::GoToAlbum);
 
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
     markMenu(w);
 }
 

@@ -2,6 +2,7 @@
 // finger, the play button gliding up into place, rate, more games, the parents' button
 // and the two sound switches.
 #include "content/common/girl_figure.h"
+#include "content/common/parental_gate_panel.h"
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
 #include "content/scenes/menu_common.h"
@@ -54,12 +55,14 @@ void buildMainScene(engine::World& w) {
                                                         {0, kMenuBottomRow - 0.5f, 0}, {2.2f, 0.9f}));
     parents.node().findChild("Text")->get<engine::Label>()->fontSize = 0.38f;
     bindHandler(parents, menu, "Parents", &game::MainController::Parents);
+    // The three ways past the parental gate show its lock.
+    for (engine::Button* gated : {&rate, &more, &parents}) addGateLock(w, gated->node(), gated->size);
     engine::Button& sound = onBottomRow(addSoundButton(w, nullptr, {kMusicX, kMenuBottomRow, 0}, menu.sound));
     bindHandler(sound, menu, "SoundSwitch", &game::MainController::SoundSwitch);
     engine::Button& effects = onBottomRow(addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects));
     bindHandler(effects, menu, "EffectsSwitch", &game::MainController::EffectsSwitch);
 
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
     markMenu(w);
 }
 

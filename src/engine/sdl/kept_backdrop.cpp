@@ -24,7 +24,7 @@ KeptBackdrop::~KeptBackdrop() {
 }
 
 std::optional<size_t> KeptBackdrop::update(uint64_t base, double baseArea, const std::vector<Quad>& quads,
-                                           const SDL_Rect& quadClip, int outputW, int outputH,
+                                           const std::vector<double>& areas, int outputW, int outputH,
                                            const std::function<void(size_t)>& drawBottom) {
     cumulative_.resize(quads.size() + 1);
     cumulative_[0] = base;
@@ -57,7 +57,7 @@ std::optional<size_t> KeptBackdrop::update(uint64_t base, double baseArea, const
     const size_t count = still - 1, from = kept_ ? *kept_ : 0;
     if (kept_ && count <= from) return kept_;
     double gain = kept_ ? 0 : baseArea;
-    for (size_t i = from; i < count; ++i) gain += filledArea(quads[i], quadClip);
+    for (size_t i = from; i < count && i < areas.size(); ++i) gain += areas[i];
     const double output = double(outputW) * double(outputH);
     if (gain < output * (kept_ ? kWorthGrowing : kWorthKeeping)) return kept_;
     if (keep(count, outputW, outputH, drawBottom)) {

@@ -37,12 +37,13 @@ public:
 
     // This frame's bottom, before the output is drawn: `base` stands for what lies under
     // every sprite (the output's size, the view, the backdrops' edges) and `baseArea` is
-    // what those edges fill; `quads` are the frame's visible plain quads from the bottom
-    // up, to its first masked layer that shows. `drawBottom(n)` draws the background, the
-    // edges and the first n quads on the current target. Returns how many quads the kept
-    // picture holds, or nothing when this frame draws its bottom itself.
+    // what those edges fill; `quads` are the frame's plain quads that show, from the bottom
+    // up to its first masked layer that shows, and `areas` what each fills.
+    // `drawBottom(n)` draws the background, the edges and the first n quads on the current
+    // target. Returns how many quads the kept picture holds, or nothing when this frame
+    // draws its bottom itself.
     std::optional<size_t> update(uint64_t base, double baseArea, const std::vector<Quad>& quads,
-                                 const SDL_Rect& quadClip, int outputW, int outputH,
+                                 const std::vector<double>& areas, int outputW, int outputH,
                                  const std::function<void(size_t)>& drawBottom);
     // Copies the kept picture over the whole current target.
     void draw();

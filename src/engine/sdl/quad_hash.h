@@ -24,6 +24,7 @@ struct QuadHasher {
         add(q.angle);
         add(q.flipX);
         add(q.tint.r); add(q.tint.g); add(q.tint.b); add(q.tint.a);
+        add(q.pastColumn);
     }
 };
 

@@ -51,6 +51,8 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     Vec2 bottomRight = mapping_.toOutput({camera.screenWidth(), mapping_.viewBottom});
     int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
     SDL_Rect shown{x0, y0, int(std::lround(bottomRight.x)) - x0, int(std::lround(bottomRight.y)) - y0};
+    column_ = shown;
+    output_ = {0, 0, outputW, outputH};
 
     // Every run's quads first, so the masked layers are composed before the screen is drawn.
     const std::vector<DrawRun> runs = buildDrawList(world);
@@ -67,21 +69,21 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     // The bottom, from the kept picture or drawn afresh (a photo always draws its own).
     meter_.setPass(FillPass::Backdrop);
     const double edgesArea = collectBackdropEdges(runs, view, outputW, outputH);
-    collectBottom(runs, shown);
+    collectBottom(runs);
     std::optional<size_t> kept;
     if (withUi) {
         QuadHasher base;
         base.add(outputW); base.add(outputH);
         base.add(shown.x); base.add(shown.y); base.add(shown.w); base.add(shown.h);
         for (const Quad& q : edges_) base.add(q);
-        kept = kept_.update(base.h, edgesArea, bottom_, shown, outputW, outputH,
-                            [&](size_t count) { drawBottom(count, shown); });
+        kept = kept_.update(base.h, edgesArea, bottom_, bottomAreas_, outputW, outputH,
+                            [&](size_t count) { drawBottom(count); });
     }
     SDL_SetRenderTarget(renderer_, target);
     if (kept)
         kept_.draw();
     else
-        drawBottom(0, shown);
+        drawBottom(0);
     SDL_RenderSetClipRect(renderer_, &shown);
     {
         QuadBatch batch(renderer_, &meter_);
@@ -91,16 +93,21 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
                 // A sprite made one quad of the run, a particle system one per live particle.
                 const std::vector<Quad>& quads = runQuads_[i];
                 size_t k = 0;
+                bool unclipped = false;
                 for (const DrawItem& item : runs[i].items) {
                     const size_t end = std::min(quads.size(), k + (item.sprite ? 1 : item.particles->live().size()));
                     meter_.setPass(item.sprite && item.sprite->backdrop ? FillPass::Backdrop : FillPass::Sprites);
                     for (; k < end; ++k) {
-                        if (skip > 0 && shows(quads[k], shown)) {
+                        if (skip > 0 && shownArea(quads[k]) > 0) {
                             --skip;
                             continue;
                         }
-                        batch.add(quads[k]);
+                        addClipped(batch, quads[k], unclipped);
                     }
+                }
+                if (unclipped) {
+                    batch.flush();
+                    SDL_RenderSetClipRect(renderer_, &shown);
                 }
                 continue;
             }
@@ -111,7 +118,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         }
     }
     meter_.setPass(FillPass::Ui);
-    if (withUi) ui_.draw(world, view, shown);
+    if (withUi) ui_.draw(world, view, shown, output_);
     waiting_ = textures_.takeWaiting();
     if (waiting_) {
         kept_.drop();
@@ -155,8 +162,13 @@ double WorldRenderer::collectBackdropEdges(const std::vector<DrawRun>& runs, con
     return area;
 }
 
-void WorldRenderer::collectBottom(const std::vector<DrawRun>& runs, const SDL_Rect& clip) {
+double WorldRenderer::shownArea(const Quad& q) const {
+    return q.texture && q.tint.a > 0 ? filledArea(q, q.pastColumn ? output_ : column_) : 0;
+}
+
+void WorldRenderer::collectBottom(const std::vector<DrawRun>& runs) {
     bottom_.clear();
+    bottomAreas_.clear();
     for (size_t i = 0; i < runs.size(); ++i) {
         // A masked layer's quads are only those that show (prepareRun).
         if (runs[i].mode != MaskMode::None) {
@@ -164,11 +176,14 @@ void WorldRenderer::collectBottom(const std::vector<DrawRun>& runs, const SDL_Re
             continue;
         }
         for (const Quad& q : runQuads_[i])
-            if (shows(q, clip)) bottom_.push_back(q);
+            if (double area = shownArea(q); area > 0) {
+                bottom_.push_back(q);
+                bottomAreas_.push_back(area);
+            }
     }
 }
 
-void WorldRenderer::drawBottom(size_t count, const SDL_Rect& clip) {
+void WorldRenderer::drawBottom(size_t count) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
@@ -176,14 +191,28 @@ void WorldRenderer::drawBottom(size_t count, const SDL_Rect& clip) {
     QuadBatch batch(renderer_, &meter_);
     for (const Quad& q : edges_) batch.add(q);
     batch.flush();
-    SDL_RenderSetClipRect(renderer_, &clip);
-    for (size_t i = 0; i < count && i < bottom_.size(); ++i) batch.add(bottom_[i]);
+    SDL_RenderSetClipRect(renderer_, &column_);
+    bool unclipped = false;
+    for (size_t i = 0; i < count && i < bottom_.size(); ++i) addClipped(batch, bottom_[i], unclipped);
+}
+
+void WorldRenderer::addClipped(QuadBatch& batch, const Quad& q, bool& unclipped) {
+    if (q.pastColumn != unclipped) {
+        batch.flush();
+        unclipped = q.pastColumn;
+        SDL_RenderSetClipRect(renderer_, unclipped ? nullptr : &column_);
+    }
+    batch.add(q);
 }
 
 void WorldRenderer::addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out) {
     if (const Sprite* s = item.sprite) {
         const Texture& t = textures_.picture(s->picture);
         out.push_back(quadFor(view, s->node().worldMatrix(), s->size, t.texture, t.uv, s->colour, s->flipX));
+        if (s->furniture) {
+            SDL_FRect b = boundsOf(out.back());
+            out.back().pastColumn = b.x < float(column_.x + column_.w) && b.x + b.w > float(column_.x);
+        }
         return;
     }
     const Particles& p = *item.particles;

@@ -49,10 +49,15 @@ private:
     void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
     // The backdrops' edges drawn out to the output's, and what they fill.
     double collectBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH);
-    // The frame's visible plain quads from the bottom up, to the first masked layer that shows.
-    void collectBottom(const std::vector<DrawRun>& runs, const SDL_Rect& clip);
+    // The frame's plain quads that show, from the bottom up to the first masked layer that
+    // shows, with what each fills.
+    void collectBottom(const std::vector<DrawRun>& runs);
     // The background, the edges and the first `count` quads of the bottom.
-    void drawBottom(size_t count, const SDL_Rect& clip);
+    void drawBottom(size_t count);
+    // What a plain quad fills: inside the column, or anywhere for furniture reaching past it.
+    double shownArea(const Quad& q) const;
+    // Adds a plain quad, switching the clip off for furniture past the column and on again.
+    void addClipped(QuadBatch& batch, const Quad& q, bool& unclipped);
     // With the first frame of a scene, every picture its objects name (shown or not yet)
     // goes to the GPU, so a tool or a grid that comes in later does not stall the frame it
     // first shows in.
@@ -66,10 +71,13 @@ private:
     KeptBackdrop kept_;
     UiPass ui_;
     ScreenMapping mapping_;
+    SDL_Rect column_{};  // the play column this frame, in output pixels
+    SDL_Rect output_{};  // the whole output
     // Per run of this frame's draw list, kept between frames so their memory is reused.
     std::vector<std::vector<Quad>> runQuads_, runMasks_;
     std::vector<size_t> tickets_;
     std::vector<Quad> edges_, bottom_;
+    std::vector<double> bottomAreas_;
     bool waiting_ = false;
     bool drawnOnce_ = false;
     std::optional<std::string> preloaded_;  // the scene whose pictures were preloaded

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/press_area.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -74,6 +75,13 @@ Node* PointerRouter::uiTriggerObjectAt(Vec2 p) const {
 
 Node* PointerRouter::triggerObjectAt(Vec2 p) const {
     auto hits = world_.contacts().triggersAt(p);
+    // A press-only box brings its object's trigger in, as if its shape reached here.
+    for (Node* n : world_.allNodes()) {
+        auto* area = n->get<PressArea>();
+        if (!area || !area->takes(p)) continue;
+        Trigger* own = n->get<Trigger>();
+        if (std::find(hits.begin(), hits.end(), own) == hits.end()) hits.push_back(own);
+    }
     Node* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;

@@ -10,6 +10,7 @@
 //                              scroll view still scrolls unless its `vertical` is off);
 //   up                      -> a pressed button clicks if the pointer is still over it;
 //                              a pressed trigger's object gets onRelease wherever it is.
+// A trigger's object is also pressed through its PressArea (press_area.h), if any.
 // Front-most trigger: the highest sorting order of a sprite on its object, then the
 // smallest z (nearest the camera), then the one created last.
 #pragma once

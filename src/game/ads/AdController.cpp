@@ -445,7 +445,11 @@ void AdController::OpenAdInspector() {
         }));
 }
 
-void AdController::LoadConsentScene() { world().loadScene(kConsentScene); }
+// The grown-ups' screen switches the ad profile: a grown-up's, behind the gate.
+void AdController::LoadConsentScene() {
+    engine::World& w = world();
+    behindParentalGate(w, [&w] { w.loadScene(kConsentScene); });
+}
 
 void AdController::setAdOpenBoolOn() { world().prefs().setInt(kAppOpenPref, 0); }
 

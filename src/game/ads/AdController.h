@@ -81,6 +81,7 @@ public:
 
     void OnAppStateChanged(engine::ads::AppState state);
     void OpenAdInspector();
+    // The grown-ups' screen, once the parental gate is solved.
     void LoadConsentScene();
     void setAdOpenBoolOn();
 

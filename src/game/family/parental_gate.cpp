@@ -64,8 +64,11 @@ bool ParentalGate::isOpen() const {
     return p && p->active();
 }
 
+bool ParentalGate::locked() const { return world().time() < lockEnds; }
+
 void ParentalGate::open(std::function<void()> onSolved) {
     if (!panel || !question || int(keys.size()) != kKeys) throw engine::SceneFault("the parental gate is not complete");
+    if (locked()) return;
     engine::Random& random = world().random();
     digits.clear();
     for (int d = 1; d <= kKeys; ++d) digits.push_back(d);
@@ -84,7 +87,6 @@ void ParentalGate::open(std::function<void()> onSolved) {
     }
     question->text = questionText(asked);
     tapped = 0;
-    wrongTries = 0;
     showProgress();
     onSolved_ = std::move(onSolved);
     panel->setActive(true);
@@ -104,11 +106,12 @@ void ParentalGate::KeyPressed() {
         showProgress();
         if (tapped < kAsked) return;
         auto action = std::move(onSolved_);
+        wrongTries = 0;
         close();
         if (action) action();
         return;
     }
-    // Wrong: the three taps start over, and the third wrong try ends the attempt.
+    // Wrong: the three taps start over, and the third wrong try closes and locks the gate.
     ++wrongTries;
     tapped = 0;
     showProgress();
@@ -117,7 +120,10 @@ void ParentalGate::KeyPressed() {
         c->setLocalPosition(cardRest_);
         world().tweens().shakePosition(*c, {0.3f, 0, 0}, {.duration = 0.4f});
     }
-    if (wrongTries >= kMaxWrong) close();
+    if (wrongTries < kMaxWrong) return;
+    wrongTries = 0;
+    lockEnds = world().time() + kLockSeconds;
+    close();
 }
 
 void ParentalGate::Cancel() { close(); }
@@ -142,7 +148,9 @@ void ParentalGate::fields(engine::FieldVisitor& v) {
     v("digits", digits);
     v("tapped", tapped);
     v("wrongTries", wrongTries);
+    v("lockEnds", lockEnds);
     v("isOpen", isOpen());
+    v("locked", locked());
 }
 
 void ParentalGate::checkScene(engine::SceneReport& report) {

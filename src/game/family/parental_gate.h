@@ -1,8 +1,16 @@
 // The grown-ups' check in front of every way out of the game (rate us, more games, an
-// ad's page): three numbers to tap in the order the words name them ("Tap seven, then
-// two, then nine") on keys laid out at random. A reader solves it in seconds; a child
-// who cannot read yet does not. A wrong key starts the three taps over; the third wrong
-// try closes the gate, as does its cancel button. Only a solved gate runs its action.
+// ad's page) and of the grown-ups' screen: three numbers to tap in the order the words
+// name them ("Tap seven, then two, then nine") on keys laid out at random. A reader
+// solves it in seconds; a child who cannot read yet does not. A wrong key starts the
+// three taps over; the cancel button closes the gate. Only a solved gate runs its action.
+//
+// Random taps get through one opening now and then (about one in 300), so the gate
+// holds out by time: the third wrong try, counted across openings until the gate is
+// solved, closes it and locks it for kLockSeconds of game time, across scene loads.
+// While locked it opens for nothing, and the buttons that open it show a lock
+// (GateButton). A child tapping at random then gets through about once in five hours
+// when she taps her way straight back to the gate's button, about once in twenty when
+// her taps wander, instead of every few minutes (bench/gate_random_taps).
 //
 // Like the exit panel it lives for the whole run: the first gate survives scene loads,
 // later copies remove themselves; a scene load closes an open gate, since what it was
@@ -24,7 +32,8 @@ class ParentalGate : public engine::Behaviour {
 public:
     static constexpr int kAsked = 3;     // numbers to tap
     static constexpr int kKeys = 9;      // keys showing 1 to 9
-    static constexpr int kMaxWrong = 3;  // wrong tries before the gate closes
+    static constexpr int kMaxWrong = 3;  // wrong tries before the gate closes and locks
+    static constexpr double kLockSeconds = 60;
     // Keys are named by their place, "Key0".."Key8": never a bare number, so no other
     // screen's numbered buttons are ever mistaken for them.
     static constexpr const char* kKeyPrefix = "Key";
@@ -42,7 +51,8 @@ public:
     std::vector<int> asked;   // the numbers named, in order
     std::vector<int> digits;  // the number on each key
     int tapped = 0;           // numbers tapped right so far
-    int wrongTries = 0;
+    int wrongTries = 0;       // since the gate was last solved or locked
+    double lockEnds = 0;      // game time at which the lock ends
 
     // The gate of this world, or null when none was built.
     static ParentalGate* in(engine::World& world);
@@ -54,9 +64,10 @@ public:
     void checkScene(engine::SceneReport& report) override;
 
     // Shows a fresh task; `onSolved` runs once it is solved, never otherwise. Opening
-    // while open replaces the waiting action.
+    // while open replaces the waiting action; while locked it opens nothing.
     void open(std::function<void()> onSolved);
     bool isOpen() const;
+    bool locked() const;
 
     // Button handlers: a key (the UI's selection) and the cancel button.
     void KeyPressed();
@@ -73,8 +84,9 @@ private:
     engine::Vec3 cardRest_{};
 };
 
-// Runs `action` once a grown-up has solved the gate. Without a gate in the world it is a
-// fault of the scene: reported, and the action never runs.
+// Runs `action` once a grown-up has solved the gate; while the gate is locked, never.
+// Without a gate in the world it is a fault of the scene: reported, and the action never
+// runs.
 void behindParentalGate(engine::World& world, std::function<void()> action);
 
 }  // namespace game

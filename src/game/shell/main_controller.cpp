@@ -1,8 +1,10 @@
 #include "game/shell/main_controller.h"
 
+#include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/tweens/tweens.h"
+#include "game/ads/AdController.h"
 #include "game/family/parental_gate.h"
 #include "game/motion/scale_helper2.h"
 #include "game/shell/button_number.h"
@@ -58,9 +60,11 @@ void MainController::MoreGame() {
     });
 }
 
+// The one way into the grown-ups' screen is the ad controller's, which asks the gate.
 void MainController::Parents() {
-    engine::World& w = world();
-    behindParentalGate(w, [&w] { w.loadScene("ConsentScene"); });
+    AdController* ads = AdController::Instance();
+    if (!ads) throw engine::SceneFault("there is no AdController, so the grown-ups' screen stays closed");
+    ads->LoadConsentScene();
 }
 
 void MainController::SoundSwitch() { sound.press(world()); }

@@ -35,7 +35,7 @@ public:
     void ToSelection();
     void RateUs();
     void MoreGame();
-    // The grown-ups' screen, behind the parental gate.
+    // The grown-ups' screen, through the ad controller's LoadConsentScene and its gate.
     void Parents();
     void SoundSwitch();
     void EffectsSwitch();

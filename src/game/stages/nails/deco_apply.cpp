@@ -35,6 +35,7 @@ void NailStages::chooseItem(engine::Node& item, int number) {
 }
 
 void NailStages::decApply() {
+    if (boardAway) return;
     engine::Node& item = selectedButton(world());
     int number = buttonNumber(item);
     int g = panelOf(item);

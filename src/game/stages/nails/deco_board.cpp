@@ -3,13 +3,12 @@
 // the others, until the fifth nail raises the level-up panel.
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
-#include "engine/physics/box_trigger.h"
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
-#include "game/level/drag_tool.h"
 #include "game/level/require.h"
 #include "game/stages/common/stage_steps.h"
+#include "game/stages/nails/nail_art_steps.h"
 #include "game/stages/nails/nail_stages.h"
 
 namespace game {
@@ -53,6 +52,7 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
     engine::Node& nail = *nails[size_t(n)];
     for (size_t k = 2; k <= 5; ++k) (void)nail.child(k);
     auto polish = thumbnails(*engine::at(decGrids, 1, "decGrids"), nailColor3, "nailColor3");
+    auto glitter = thumbnails(*engine::at(decGrids, 5, "decGrids"), nailColor9, "nailColor9");
     auto stickers = thumbnails(*engine::at(decGrids, 2, "decGrids"), nailTexture3, "nailTexture3");
 
     circlesN->setActive(false);
@@ -63,7 +63,10 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
     currentNail = nail;
     decoNail = {nail, nail.child(2), nail.child(3), nail.child(4), nail.child(5)};
     require<engine::Sprite>(nail).picture = defaulNail;
+    // The plain nail's own sets, on both polish grids: a coat drawn for another design's
+    // shape would not fit it.
     reskin(polish, nailColor3);
+    reskin(glitter, nailColor9);
     reskin(stickers, nailTexture3);
     require<engine::Sprite>(*decoNail[1]).setEnabled(false);
     decoNail[1]->child(0).setActive(false);
@@ -85,15 +88,12 @@ void NailStages::tickNailDecoPress() {
     world().tweens().moveTo(*gridBtns, gridPos1->position() + engine::Vec3{-10, 0, 0},
                             {.duration = 0.4f, .ease = engine::Ease::Linear});
     closePanels();
+    boardAway = true;
     startStage("circleAppear3");
-    engine::Node& brush = *brushNail;
-    require<engine::BoxTrigger>(brush.child(0)).setEnabled(false);
-    require<level3DragTool>(brush).isStop = true;
-    require<engine::BoxTrigger>(brush).setEnabled(false);
+    nails::parkPolishBrush(*this);
+    // An unfinished polish is dropped; a finished one stays on the nail.
     stage::settleLayer(*maskNail, false, false, false);
     engine::at(decoNail, 1, "decoNail")->child(0).setActive(false);
-    brush.setLocalScale({0.7f, 0.7f, 0.7f});
-    world().tweens().moveLocalTo(brush, {-10, -5, 0}, {.duration = 0.7f, .ease = engine::Ease::Linear});
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
 #include "game/level/require.h"
-#include "game/stages/nails/nail_stages.h"
 #include "game/stages/common/stage_steps.h"
+#include "game/stages/nails/nail_art_steps.h"
+#include "game/stages/nails/nail_stages.h"
 
 namespace game {
 
@@ -67,6 +68,10 @@ void NailStages::startDesign() {
     world().tweens().moveTo(*gridBtns, gridPos1->position() + engine::Vec3{-20, 0, 0},
                             {.duration = 0.4f, .ease = engine::Ease::Linear});
     closePanels();
+    boardAway = true;
+    // The design's own tools take over: a polish brush left armed would count the
+    // mixture's points as its own and offer the tick in the middle of the design.
+    nails::parkPolishBrush(*this);
 
     tickBtn1->setActive(false);
     startStage("NailShapeWorking");

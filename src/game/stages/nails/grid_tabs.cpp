@@ -27,6 +27,7 @@ engine::ScrollView& scrollViewOf(engine::Node& panel) {
 engine::Routine NailStages::decGridCome() {
     co_await engine::wait(1.0f);
     gridBtns->setActive(true);
+    boardAway = false;
     world().tweens().moveTo(*gridBtns, gridPos1->position(), {.duration = 0.4f, .ease = engine::Ease::Linear});
 }
 
@@ -39,6 +40,7 @@ void NailStages::closePanels() {
 }
 
 void NailStages::decgridIn1() {
+    if (boardAway) return;
     play(*this, clickSound);
     engine::Node& tab = selectedButton(world());
     int g = buttonNumber(tab);

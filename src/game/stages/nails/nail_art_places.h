@@ -22,5 +22,7 @@ inline constexpr engine::Vec3 kFormFilerReady{-4.75f, 3.92f, 0};
 inline constexpr engine::Vec3 kFormFilerAway{0.5f, 3.92f, 0};
 inline constexpr engine::Vec3 kPolishBrushReady{-5.74f, 3.62f, 0};
 inline constexpr engine::Vec3 kPolishBrushAway{-12.61f, 1.65f, 0};
+// Where the tick and a design park the polish brush, out of view.
+inline constexpr engine::Vec3 kPolishBrushParked{-10, -5, 0};
 
 }  // namespace game::nails

@@ -2,9 +2,11 @@
 
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
+#include "engine/tweens/tweens.h"
 #include "game/level/effects.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/common/stage_steps.h"
+#include "game/stages/nails/nail_art_places.h"
 
 namespace game::nails {
 
@@ -35,6 +37,13 @@ void burstAtPolish(NailStages& level) {
         level.applyEffect->node().setPosition(engine::at(level.decoNail, 1, "decoNail")->position());
         level.applyEffect->play();
     });
+}
+
+void parkPolishBrush(NailStages& level) {
+    engine::Node& brush = *level.brushNail;
+    stage::disarmTool(brush, brush.child(0));
+    brush.setLocalScale({0.7f, 0.7f, 0.7f});
+    level.world().tweens().moveLocalTo(brush, kPolishBrushParked, {.duration = 0.7f, .ease = engine::Ease::Linear});
 }
 
 }  // namespace game::nails

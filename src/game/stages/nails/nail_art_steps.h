@@ -25,4 +25,8 @@ void finishLayer(NailStages& level, engine::Node& tool, engine::Node& points, co
 // A random burst (kept as applyEffect) played at the polish layer decoNail[1].
 void burstAtPolish(NailStages& level);
 
+// The polish brush put away, as the tick and a design do: its contact child's box and
+// its own box off, isStop set, shrunk and sent to its parking place.
+void parkPolishBrush(NailStages& level);
+
 }  // namespace game::nails

@@ -157,6 +157,10 @@ private:
 
     engine::Vec3 tempSize{};  // state: the scale IncreaseSize gave the tab enlarged last
     bool decorating = false;  // state: the decoration has begun, so skip has nothing left to do
+    // state: a design or the tick sent the board away; its tabs and items answer no press
+    // until the tab bar is brought back (a quick tap would otherwise reach a nail that
+    // is being shaped or already left).
+    bool boardAway = false;
 };
 
 }  // namespace game

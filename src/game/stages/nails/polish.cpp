@@ -15,7 +15,18 @@
 
 namespace game {
 
+namespace {
+
+bool isUnder(const engine::Node& item, const engine::NodeRef& panel) {
+    for (const engine::Node* n = item.parent(); n; n = n->parent())
+        if (n == panel.get()) return true;
+    return false;
+}
+
+}  // namespace
+
 void NailStages::nailColorClick() {
+    if (boardAway) return;
     engine::Node& button = selectedButton(world());
     int number = buttonNumber(button);
     const std::string& picture = require<engine::Image>(button.child(0)).picture;
@@ -30,8 +41,10 @@ void NailStages::nailColorClick() {
     stage::armCoverageLayer(*maskNail, false);
 
     stage::enableTool(*brushNail);
-    require<engine::Sprite>(*brushNail).picture =
-        engine::at(brushNailSprite, btnSelected == 5 ? 1 : 0, "brushNailSprite");
+    // The brush looks like the grid the colour came from, not the tab pressed last: a
+    // colour tapped on a panel still sliding out is of that panel.
+    bool glitter = decGrids.size() > 5 && isUnder(button, decGrids[5]);
+    require<engine::Sprite>(*brushNail).picture = engine::at(brushNailSprite, glitter ? 1 : 0, "brushNailSprite");
     world().tweens().moveLocalTo(*brushNail, nails::kPolishBrushReady,
                                  {.duration = 0.3f, .ease = engine::Ease::Linear});
     MaskCounter = 0;

@@ -130,6 +130,7 @@ engine::Routine NailStages::shapeDone() {
     play(*this, completion);
     co_await engine::wait(0.3f);
     world().tweens().moveTo(*gridBtns, gridPos1->position(), {.duration = 0.4f, .ease = engine::Ease::Linear});
+    boardAway = false;
 }
 
 }  // namespace game

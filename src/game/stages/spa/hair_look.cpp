@@ -18,7 +18,10 @@ void HairLook::onUpdate() {
     }
     target = std::clamp(target, 0.0f, 1.0f);
     shown_ = keep ? std::max(shown_, target) : target;
-    if (auto* look = node().get<engine::Sprite>()) look->colour.a = shown_ * strength;
+    if (auto* look = node().get<engine::Sprite>()) {
+        look->colour.a = shown_ * strength;
+        look->setEnabled(shown_ > 0);  // a clear look is not drawn (nor masked) at all
+    }
 }
 
 void HairLook::fields(engine::FieldVisitor& v) {

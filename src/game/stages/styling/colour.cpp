@@ -1,6 +1,6 @@
 // A colour button of the grid that came with the combed style arms the spray; spraying
-// the points reveals the coloured hair where the style put it. The grid stays in view,
-// so the next colour can be tried at once.
+// the points reveals the coloured hair where the style put it, and curls made later
+// keep that colour. The grid stays in view, so the next colour can be tried at once.
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
@@ -16,9 +16,9 @@ namespace game {
 
 namespace {
 
-// The spray's places, local to its holder; it parks where the comb does.
+// The spray's place in view, local to its holder; it leaves for styling::kSprayAway and
+// parks where the comb does.
 constexpr engine::Vec3 kSprayIn{-7.71f, 2.65f, 0};
-constexpr engine::Vec3 kSprayAway{-17.71f, 2.65f, 0};
 
 }  // namespace
 
@@ -30,6 +30,7 @@ void StylingStages::HairColorSelect() {
     dec1->setActive(false);
     play(*this, clickSound);
     current = colour;
+    sprayColour = colour;
     styling::ringOn(*this, sel);
     styling::burstOn(*this, sel);
     styling::chooseAmong(sel, styling::kChosenItem);
@@ -56,7 +57,8 @@ void StylingStages::brushRubbing2(engine::Node& collision) {
          [&] {
              styling::dropHair(*this);
              styling::handOver(*this, false);
-             world().tweens().moveLocalTo(spray, kSprayAway, {.duration = 0.5f, .ease = engine::Ease::InCubic});
+             hairColour = sprayColour;
+             styling::sendBrushAway(*this, spray, styling::kSprayAway);
              stopChildParticles(*this, spray, 1);
              styling::lowerOpaque(*this);
          },

@@ -1,7 +1,8 @@
 // A curler press starts curling: the curled hair of that curler (its child 1, named by
-// its number) is applied over the points. While one application runs, another curler
-// only joins it. Every curler can be picked up again a second after each completion,
-// page turn or ornament.
+// its number) is applied over the points, in the colour her hair has now: the curl of
+// that colour number among child 1's children, else child 1's own (her own colour).
+// While one application runs, another curler only joins it. Every curler can be picked
+// up again a second after each completion, page turn or ornament.
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
@@ -33,8 +34,9 @@ void StylingStages::curlerTouch(engine::Node& curentCurler) {
         int k = buttonNumber(curl);
         engine::Vec3 at = engine::at(hairCurlPos, k, "level3.hairCurlPos");
         engine::at(curlerToolPos, k, "level3.curlerToolPos");  // where it goes home when done
+        engine::Node* dyed = hairColour != 0 ? curl.findChild(std::to_string(hairColour)) : nullptr;
         isCurlerWorking = true;
-        require<engine::Sprite>(*upperStyle).picture = require<engine::Sprite>(curl).picture;
+        require<engine::Sprite>(*upperStyle).picture = require<engine::Sprite>(dyed ? *dyed : curl).picture;
         upperStyle->setLocalPosition(at);
         if (stylingPlan.curlsShrinkHair) upperStyle->setLocalScale({kCurledScale, kCurledScale, kCurledScale});
         styling::armHair(*this);

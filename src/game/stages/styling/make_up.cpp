@@ -2,7 +2,8 @@
 // slides in the brush of its category; brushing every coverage point of the category
 // applies it. Only one category is armed at a time; applied categories stay on the
 // face. The make-up tick ends the category and brings the next grid, after grid 5 the
-// level-up.
+// level-up; once a category is first applied, the tick pulses to show that way on,
+// until the tick or another shade is pressed.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
+#include "game/motion/scale_helper2.h"
 #include "game/shell/button_number.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
@@ -36,6 +38,19 @@ void hidePreviewAndPoints(engine::Node& category) {
 
 }  // namespace
 
+void StylingStages::pulseTick(engine::Node& grid, bool on) {
+    engine::Node* tick = grid.findChild("tick");
+    auto* pulse = tick ? tick->get<ScaleHelper2>() : nullptr;
+    if (!pulse) return;
+    pulse->setEnabled(on);
+    if (!on) tick->setLocalScale({1, 1, 1});  // a pulse stopped half-way leaves no swell
+}
+
+void StylingStages::quietTicks() {
+    for (const engine::NodeRef& grid : DecoGrid)
+        if (grid) pulseTick(*grid, false);
+}
+
 // Puts the selection ring on the chosen button and plays the click and its burst.
 void StylingStages::markChoice(engine::Node& sel) {
     IncreaseSize2(sel, stage::parentOf(sel));
@@ -49,6 +64,7 @@ void StylingStages::makeUpClick() {
     if (ticksHeld) return;  // the grid is on its way out
     engine::Node& sel = selectedButton(world());
     markChoice(sel);
+    quietTicks();
     engine::Node& icon = sel.child(0);
     GridNumber = buttonNumber(icon);
 
@@ -103,6 +119,7 @@ void StylingStages::brushRub(engine::Node& collision) {
     engine::Node& preview = category.child(0);
     preview.setActive(false);
     auto& applied = require<engine::Sprite>(category);
+    if (!applied.enabled()) pulseTick(gridAt(GridNumber), true);  // its first application
     applied.setEnabled(true);
     applied.picture = require<engine::Sprite>(preview).picture;
     eyeBlink2->setActive(false);
@@ -118,6 +135,7 @@ void StylingStages::brushRub(engine::Node& collision) {
 
 void StylingStages::tickBtnMPress() {
     if (!holdTicks()) return;
+    quietTicks();
     stage::resetProgressBar(*this);
     eyeBlink2->setActive(false);
     world().tweens().moveTo(gridAt(GridNumber), pos->position() + engine::Vec3{20, 0, 0},

@@ -7,6 +7,7 @@
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/shell/button_number.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
 
@@ -17,6 +18,7 @@ void StylingStages::decGridCome(engine::Node& obj) {
     world().tweens().shakeScale(obj, {0.1f, 0.1f, 0}, {.duration = 0.2f, .ease = engine::Ease::Linear});
     upperStyle->setActive(false);
     styling::dropHair(*this);
+    stage::resetProgressBar(*this);  // the dropped application's progress goes with it
     styling::sendGridsAway(*this, false);
     engine::Node& grid = *decGrid1;
     grid.setActive(true);

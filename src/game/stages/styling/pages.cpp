@@ -1,10 +1,14 @@
 // Turning the styling table's eight pages with its two arrows. A turn sends every grid
-// away and puts the comb and the spray down; the arrows and the curlers rest for the
-// 0.4 s the pages take to slide.
+// away, puts the comb and the spray down and hides the bar; the arrows and the curlers
+// rest for the 0.4 s the pages take to slide.
+#include <utility>
+
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/tweens/tweens.h"
+#include "game/level/drag_tool.h"
 #include "game/level/require.h"
+#include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
 
@@ -43,8 +47,18 @@ void StylingStages::ArrowPress(engine::Node& obj) {
     startRoutine(enableArrow(), "enableArrow");
     startRoutine(enableCurlers(), "enableCurlers");
     styling::sendGridsAway(*this, true);
-    styling::setBrush(*brush1, false);
-    styling::setBrush(*brush2, false);
+    // A comb or spray at work is put down and leaves as after its completion (ending its
+    // slide back from a release): left in view it would answer no press. Its bar goes
+    // with it. It leaves once put down, as putting it down pauses its tweens.
+    for (auto [brush, away] : {std::pair{&*brush1, styling::kCombAway}, std::pair{&*brush2, styling::kSprayAway}}) {
+        auto& tool = require<level3DragTool>(*brush);
+        bool atWork = !tool.isStop;
+        styling::setBrush(*brush, false);
+        if (!atWork) continue;
+        tool.isDone = false;
+        styling::sendBrushAway(*this, *brush, away);
+    }
+    stage::resetProgressBar(*this);
 }
 
 engine::Routine StylingStages::enableArrow() {

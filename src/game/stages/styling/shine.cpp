@@ -1,8 +1,9 @@
 // The shine pair: rubbing the shiner over the hair fills in the gloss, rubbing the
-// remover takes it off again. Each completes like a rubbing stage and hands the turn to
+// remover takes it off again; each goes on from the gloss the last one left. Each completes like a rubbing stage and hands the turn to
 // the other, which becomes pressable (without a pulse: the child picks it herself).
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
+#include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "game/level/drag_tool.h"
 #include "game/level/effects.h"
@@ -28,6 +29,10 @@ void StylingStages::removerHRub() { shineRub(*removerH, *shiner, false, kRemover
 void StylingStages::shineRub(engine::Node& tool, engine::Node& other, bool glossing, engine::Vec3 home) {
     playIfQuiet(*this, sparaySound);
     playChildParticles(*this, tool, 0);
+    // The shine's progress is the gloss itself, so it goes on from what this pair left,
+    // whatever the comb, spray or curlers did with the shared fill meanwhile.
+    float gloss = require<engine::Sprite>(*shine).colour.a;
+    fillValue = glossing ? gloss : 1 - gloss;
     stage::fillStep(*this, stage::kFastFill);
     stage::alphaFollow(*this, *shine, glossing ? fillValue : 1 - fillValue);
     if (fillValue < stage::kFillDone) return;

@@ -19,10 +19,9 @@ namespace game {
 
 namespace {
 
-// The comb's places, local to its holder: in view beside the girl, away after combing,
-// and parked (styling::kParked) while the spray works.
+// The comb's place in view beside the girl, local to its holder; it leaves for
+// styling::kCombAway and parks at styling::kParked while the spray works.
 constexpr engine::Vec3 kCombIn{-7.36f, 3.05f, 0};
-constexpr engine::Vec3 kCombAway{-17.36f, 3.05f, 0};
 constexpr engine::Vec3 kChosenStyle{1.08f, 1.08f, 0.08f};
 constexpr float kScrollHint = 0.5f;
 
@@ -71,7 +70,8 @@ void StylingStages::brushRubbing1(engine::Node& collision) {
          [&] {
              styling::dropHair(*this);
              styling::handOver(*this, true);
-             world().tweens().moveLocalTo(comb, kCombAway, {.duration = 0.5f, .ease = engine::Ease::InCubic});
+             hairColour = 0;  // a combed style comes in her own colour
+             styling::sendBrushAway(*this, comb, styling::kCombAway);
              styling::lowerOpaque(*this);
          },
          stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,

@@ -37,6 +37,12 @@ void sparkleOnTool(Sty& level, engine::Node& tool) { styling::sparkle(level, too
 
 void quietMakeup(Sty& level, engine::Node&) { stop(level, level.makeupParticle); }
 
+// A make-up brush let go before it painted a point pulses again: it is still the way on.
+void dropBrush(Sty& level, engine::Node& brush) {
+    quietMakeup(level, brush);
+    if (level.MaskCounter == 0) setPulse(brush, true);
+}
+
 void quietSpray(Sty& level, engine::Node& tool) {
     stopChildParticles(level, tool, 1);
     stop(level, level.makeupParticle);
@@ -67,7 +73,7 @@ std::vector<PressRow<Sty>> pressRows() {
 
 std::vector<ReleaseRow<Sty>> releaseRows() {
     return {
-        {.match = {{"brush"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.grow = -0.1f}, .other = quietMakeup},
+        {.match = {{"brush"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.grow = -0.1f}, .other = dropBrush},
         {.match = {{"comb2"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(0.8f)},
          .other = quietMakeup},
         {.match = {{"spray"}}, .hand = kHidden, .collider = childOf<0>, .tool = {.scale = uniform(0.8f)},

@@ -17,6 +17,8 @@ void StylingStages::partFields(engine::FieldVisitor& v) {
     fieldWhere(v, on, "decGrid1", decGrid1);
     v("styleCount", styleCount);
     v("combStyle", combStyle);
+    v("sprayColour", sprayColour);
+    v("hairColour", hairColour);
     fieldWhere(v, on, "sparkParticle", sparkParticle);
     fieldWhere(v, on, "clcikParticle", clcikParticle);
     fieldWhere(v, on, "dec1", dec1);

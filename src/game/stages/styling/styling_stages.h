@@ -38,13 +38,16 @@ public:
     engine::NodeRef decGrid1;                  // the ornament grid
     int styleCount = 0;                        // state: the style whose colour grid came in last
     int combStyle = 0;                         // state: the style whose choice armed the comb
+    int sprayColour = 0;                       // state: the colour whose choice armed the spray
+    int hairColour = 0;                        // state: the colour of the hair in place, 0 her own
     engine::Ref<engine::Particles> sparkParticle;  // sparkle on a chosen style, curler, shine tool or ornament button
     engine::Ref<engine::Particles> clcikParticle;  // burst on a chosen colour or ornament
     engine::NodeRef dec1;                      // the ornament on the hair
     engine::Ref<engine::Sound> spraySound;
 
-    // Curlers: child 0 "curlerCollider", child 1 the curled hair (named by its number,
-    // not drawn), child 2 a particle effect.
+    // Curlers: child 0 "curlerCollider", child 1 the curled hair in her own colour (named
+    // by its number, not drawn; its children, named by colour number, the same curls in
+    // the dyes), child 2 a particle effect.
     std::vector<engine::NodeRef> curlers;
     bool isCurlerWorking = false;              // state: a curler press armed the points
     std::vector<engine::Vec3> hairCurlPos;     // upperStyle's local position for curler k
@@ -119,6 +122,9 @@ private:
     bool holdTicks();
     void nextGrid(int lastGrid);
     void markChoice(engine::Node& sel);
+    // The tick of `grid` pulses (or stops, back at its size); quietTicks stops every one.
+    void pulseTick(engine::Node& grid, bool on);
+    void quietTicks();
     void applyBurstAt(engine::Vec3 at);
     // The pictures of a dress-up slot, by its name; none for a name outside the table.
     struct SlotPictures {

@@ -113,4 +113,8 @@ void setBrush(engine::Node& brush, bool armed) {
     require<level3DragTool>(brush).isStop = !armed;
 }
 
+void sendBrushAway(StylingStages& level, engine::Node& brush, engine::Vec3 away) {
+    level.world().tweens().moveLocalTo(brush, away, {.duration = 0.5f, .ease = engine::Ease::InCubic});
+}
+
 }  // namespace game::styling

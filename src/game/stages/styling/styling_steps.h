@@ -16,6 +16,9 @@ inline constexpr engine::Vec3 kGridAway{10, 0, 0};
 inline constexpr float kGridMove = 0.4f;
 // Where the comb or the spray waits, local to its holder, while the other one works.
 inline constexpr engine::Vec3 kParked{-14, 0.1f, 0};
+// Where the comb and the spray go when their work is done, or a page turn ends it.
+inline constexpr engine::Vec3 kCombAway{-17.36f, 3.05f, 0};
+inline constexpr engine::Vec3 kSprayAway{-17.71f, 2.65f, 0};
 
 // Every point under hairMask active, its mask off, its circle collider on.
 void armHair(StylingStages& level);
@@ -52,5 +55,7 @@ void quietCurlers(StylingStages& level);
 void setCurlers(StylingStages& level, bool on);
 // The comb and the spray: grab area and pulse on or off, isStop the opposite.
 void setBrush(engine::Node& brush, bool armed);
+// The comb or the spray leaves for `away` (0.5 s, easeInCubic).
+void sendBrushAway(StylingStages& level, engine::Node& brush, engine::Vec3 away);
 
 }  // namespace game::styling
