@@ -62,7 +62,7 @@ void StylingStages::brushRubbing2(engine::Node& collision) {
              stopChildParticles(*this, spray, 1);
              styling::lowerOpaque(*this);
          },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] { startRoutine(enableCurlers(), "enableCurlers"); }});
 }
 

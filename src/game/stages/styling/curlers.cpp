@@ -63,7 +63,7 @@ void StylingStages::curlerRubbing(engine::Node& curentCurler, engine::Node& coll
              world().tweens().moveLocalTo(c, home, {.duration = 0.5f, .ease = engine::Ease::InCubic});
              styling::lowerOpaque(*this);
          },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] { startRoutine(enableCurlers(), "enableCurlers"); }});
 }
 

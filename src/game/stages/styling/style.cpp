@@ -74,7 +74,7 @@ void StylingStages::brushRubbing1(engine::Node& collision) {
              styling::sendBrushAway(*this, comb, styling::kCombAway);
              styling::lowerOpaque(*this);
          },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] {
              styleCount = combStyle;
              engine::Node& grid = *engine::at(colorGrids, styleCount, "level3.colorGrids");
