@@ -4,8 +4,9 @@
 find_program(SALON_SOX sox REQUIRED)
 
 set(SALON_SOUNDS_OUT ${CMAKE_BINARY_DIR}/assets/sounds)
-# Vorbis quality 3 (about 64 kb/s for stereo music): our clips are short, bright effects
-# and a small music loop; below this the hiss of the water and the dryer starts to ring.
+# Vorbis quality 3: our clips are short, bright effects
+# and two mono music loops (about 35 kb/s); below this the hiss of the water and the dryer
+# starts to ring.
 set(SALON_SOUND_QUALITY 3)
 # Every clip at 22050 Hz, half the device's 44100: SDL2_mixer converts an Ogg clip at a
 # ratio like 16000 -> 44100 a few hundred samples short (the music loop lost 33 ms), and

@@ -8,6 +8,7 @@
 #   scripts/bootstrap.sh tsan    deps, then the ad network's threading tests under ThreadSanitizer
 #   scripts/bootstrap.sh fuzz    deps, then a short libFuzzer run of each reader (clang)
 #   scripts/bootstrap.sh web     deps, then build the browser build into build/web/dist
+#   scripts/bootstrap.sh assets  deps and the sound tools, then remake the committed sounds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,17 +19,26 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   librsvg2-bin fonts-sil-andika fonts-dejavu-core
-  sox espeak-ng
+  sox libebur128-dev
   libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
   emscripten dpkg-dev fonttools optipng pngquant chromium
   valgrind
 )
 
+# Only for remaking the committed sounds (assets/sounds/make_sounds.sh): the voice, the
+# synthesiser and its SoundFont. The game's build and the suite need none of them.
+ASSET_PACKAGES=(festival festvox-us-slt-hts fluidsynth fluid-soundfont-gm)
+
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 deps() {
+  install_missing "${PACKAGES[@]}"
+  node_deps
+}
+
+install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -36,7 +46,6 @@ deps() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
   fi
-  node_deps
 }
 
 # The Twemoji SVGs the art build rasterises come from npm (package.json, package-lock.json).
@@ -75,5 +84,6 @@ case "${1:-build}" in
   tsan) deps; tsan_ads ;;
   fuzz) deps; fuzz_short ;;
   web) deps; web/build.sh ;;
-  *) echo "usage: $0 deps|build|run|test|asan|tsan|fuzz|web" >&2; exit 2 ;;
+  assets) deps; install_missing "${ASSET_PACKAGES[@]}"; assets/sounds/make_sounds.sh ;;
+  *) echo "usage: $0 deps|build|run|test|asan|tsan|fuzz|web|assets" >&2; exit 2 ;;
 esac

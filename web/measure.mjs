@@ -1,5 +1,7 @@
 // The browser build's budgets, measured in Debian's headless Chromium on this machine:
-// the bytes a player downloads (gzipped; a screen fetches the art of one size), the time
+// the bytes a player downloads (gzipped; a screen fetches the art of one size): under
+// 1.5 MB before the first menu, 2.8 MB in all (2.5 MB until the music became two loops of
+// real instruments, 0.4 MB, which come with the level art after the first menu); the time
 // from page load to the main menu's first frame, and frames per second in the menu and
 // in a level on a desktop-sized page and on a phone's page at three pixel ratios.
 // Figures only; nothing here fails.
@@ -22,7 +24,7 @@ const program = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 for (const size of ['1x', '2x']) {
   const art = ['menu', 'level'].flatMap((part) => [`art-${part}-${size}.js`, `art-${part}-${size}.data`]);
   console.log(`download on a ${size} screen: ${sum([...program, ...art]).toFixed(2)} MB gzipped ` +
-              `(before the first menu: ${sum([...program, art[0], art[1]]).toFixed(2)} MB; budget 2.5 MB)`);
+              `(budget 2.8 MB; before the first menu: ${sum([...program, art[0], art[1]]).toFixed(2)} MB, budget 1.5 MB)`);
 }
 
 const server = await h.serveBuild();

@@ -2,11 +2,11 @@
 # Gathers what the browser build downloads, as parts of one packed asset folder (art/,
 # sounds/, fonts/), each part a folder of OUT_DIR:
 #   web/pack-assets.sh ART_DIR SOUNDS_DIR FONT_FILE SOURCE_ART_DIR MENU_LIST OUT_DIR
-#   base/        the sounds (Ogg Vorbis, made by the build) and the font: with the program
+#   base/        the sounds but the music (Ogg Vorbis, made by the build) and the font: with the program
 #   menu-1x/     the menus' pictures at 1x (web/menu-art.txt says which they are)
 #   menu-2x/     the same at 2x, for screens of more than 1.25 device pixels a game pixel
-#   level-1x/    every other picture, fetched once the menus are up
-#   level-2x/
+#   level-1x/    every other picture, and the music loops, fetched once the menus are up
+#   level-2x/    (the music starts when it arrives)
 # A page fetches only one size. Every PNG is reduced to a palette by pngquant where that
 # keeps the picture within the quality floor (flat art almost always does), else kept,
 # then recompressed without loss.
@@ -18,7 +18,9 @@ art=$1 sounds=$2 font=$3 source_art=$4 menu_list=$5 out=$6
 QUALITY=65-90
 
 rm -rf "$out"
-for part in base/sounds base/fonts menu-1x/art menu-2x/art level-1x/art level-2x/art; do mkdir -p "$out/$part"; done
+for part in base/sounds base/fonts menu-1x/art menu-2x/art level-1x/art level-2x/art level-1x/sounds level-2x/sounds; do
+    mkdir -p "$out/$part"
+done
 
 patterns=()
 while read -r line; do
@@ -67,7 +69,12 @@ export -f shrink
 export QUALITY
 find "$out" -name '*.png' -print0 | xargs -0 -r -n 8 -P "$(nproc)" bash -c 'shrink "$@"' _
 
-cp "$sounds"/*.ogg "$out/base/sounds/"
+for ogg in "$sounds"/*.ogg; do
+    case ${ogg##*/} in
+        music_*) cp "$ogg" "$out/level-1x/sounds/"; cp "$ogg" "$out/level-2x/sounds/" ;;
+        *) cp "$ogg" "$out/base/sounds/" ;;
+    esac
+done
 # Latin letters with their accents and the usual punctuation; no hinting, which the
 # game's large, smooth text does not need. It is packed under the name the game looks
 # for, whichever font the build found.

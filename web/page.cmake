@@ -1,8 +1,8 @@
 # The browser build's page, in ${CMAKE_BINARY_DIR}/dist: index.html (web/shell.html),
-# index.js and index.wasm, index.data (the sounds and the font, loaded with the program)
-# and the art in four packages, art-{menu,level}-{1x,2x}.{js,data}: the page loads the
-# menus' art of the size its screen needs before the game starts and the level art once
-# the first menu is on the screen. All of them are mounted at /assets.
+# index.js and index.wasm, index.data (the sounds but the music, and the font, loaded with
+# the program) and the art in four packages, art-{menu,level}-{1x,2x}.{js,data}: the page
+# loads the menus' art of the size its screen needs before the game starts and the level
+# art, with the music, once the first menu is on the screen. All of them are mounted at /assets.
 set(SALON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(SALON_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
 set(SALON_WEB_PACK_STAMP ${CMAKE_BINARY_DIR}/pack.stamp)

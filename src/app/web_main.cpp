@@ -2,9 +2,9 @@
 // (emscripten_set_main_loop); each frame pumps the canvas's events into the world, runs
 // Game::runOneFrame on the measured time and draws. Preferences live in browser storage,
 // the art, sounds and font in the packed asset files mounted at /assets: the level art
-// arrives after the game has started (salon_art_arrived), and until then a frame that
-// needs a picture not there yet shows the page's loading line over the background. A page cannot
-// close itself: when the game quits, the loop stops and the page shows its goodbye
+// and the music arrive after the game has started (salon_art_arrived; the music starts
+// then), and until then a frame that needs a picture not there yet shows the page's
+// loading line over the background. A page cannot close itself: when the game quits, the loop stops and the page shows its goodbye
 // screen, whose tap calls salon_restart for a fresh game from the main menu.
 #include <emscripten.h>
 
@@ -18,6 +18,7 @@
 #include "app/asset_paths.h"
 #include "app/automation/object_json.h"
 #include "app/game.h"
+#include "content/sound_catalogue.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/platform.h"
 #include "engine/render/picture_bank.h"
@@ -113,9 +114,13 @@ EMSCRIPTEN_KEEPALIVE void salon_restart() {
     startGame();
 }
 
-// The page: every art package is in /assets now.
+// The page: every art package is in /assets now, and with the level art the music.
 EMSCRIPTEN_KEEPALIVE void salon_art_arrived() {
     if (window) window->setArtArriving(false);
+    if (!game) return;
+    engine::World& w = game->world();
+    content::registerSounds(w.audio(), app::assetPaths().sounds, w.log());
+    if (auto* backend = w.audio().backend()) backend->filesArrived();
 }
 
 // Read-only looks into the running game for the page's tests: the active scene, and one

@@ -4,6 +4,9 @@
 // catalogue decodes on the device and lasts as long as the catalogue says.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -85,6 +88,62 @@ TEST(AudioMixer, EveryCatalogueClipDecodesToTheLengthTheCatalogueStates) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+void runFor(engine::World& w, float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) w.runFrame(1.0f / 60);
+}
+
+TEST(AudioMixer, TheMusicChannelDucksUnderAVoiceAndComesBack) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::World w;
+    w.log().setEcho(false);
+    const std::string dir = app::AssetPaths::resolve("").sounds;
+    content::registerSounds(w.audio(), dir, w.log());
+    auto backend = engine::sdl::openMixerAudio(dir, w.log());
+    ASSERT_NE(backend, nullptr);
+    w.audio().setBackend(std::move(backend));
+    engine::Sound& music = w.createNode("music").add<engine::Sound>();
+    music.clip = "music_level";
+    music.loop = music.music = true;
+    music.volume = 0.6f;
+    engine::Sound& voice = w.createNode("voice").add<engine::Sound>();
+    voice.clip = "voice1";
+    voice.voice = true;
+    music.play();  // the first sound: channel 0
+    runFor(w, 0.1f);
+    const int full = Mix_Volume(0, -1);
+    EXPECT_EQ(full, int(std::lround(0.6 * MIX_MAX_VOLUME)));
+    voice.play();
+    runFor(w, 0.2f);
+    EXPECT_NEAR(Mix_Volume(0, -1), full * std::pow(10.0, -8.0 / 20), 1.0);
+    runFor(w, w.audio().clipLength("voice1") + 0.4f);
+    EXPECT_EQ(Mix_Volume(0, -1), full);
+}
+
+TEST(AudioMixer, ALoopWhoseFileComesLateStartsWhenFilesArrive) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "salon_late_sounds";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::World w;
+    w.log().setEcho(false);
+    auto backend = engine::sdl::openMixerAudio(dir.string(), w.log());
+    ASSERT_NE(backend, nullptr);
+    w.audio().setBackend(std::move(backend));
+    engine::Sound& late = w.createNode("late").add<engine::Sound>();
+    late.clip = "late";
+    late.loop = true;
+    late.play();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    fs::copy_file(fs::path(app::AssetPaths::resolve("").sounds) / "click.ogg", dir / "late.ogg");
+    w.audio().backend()->filesArrived();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    late.stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    w.audio().setBackend(nullptr);
+    fs::remove_all(dir);
 }
 
 }  // namespace

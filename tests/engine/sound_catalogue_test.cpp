@@ -109,7 +109,7 @@ TEST_F(SoundCatalogue, AnOggClipIsPreferredToItsWavAndBrokenOggFilesAreSkipped) 
     const std::string built = app::AssetPaths::resolve("").sounds;
     fs::copy_file(fs::path(built) / "click.ogg", dir / "click.ogg");
     write("click.wav", wav(22050, 1, 22050 * 3, false, false));  // 3 s: not the clip's length
-    std::ifstream source(fs::path(built) / "music.ogg", std::ios::binary);
+    std::ifstream source(fs::path(built) / "music_menu.ogg", std::ios::binary);
     std::vector<char> cut(200);
     source.read(cut.data(), std::streamsize(cut.size()));
     write("cut.ogg", cut);  // the headers' start, and no page with a sample position
@@ -129,13 +129,24 @@ TEST(SoundCatalogueAssets, EveryClipTheGamePlaysIsCommittedAndShort) {
     engine::AudioSystem audio;
     engine::Log log;
     content::registerSounds(audio, std::string(SALON_SOURCE_DIR) + "/assets/sounds", log);
-    for (const char* clip : {"click", "complete", "levelup", "rub", "water", "dryer", "drops", "snip", "comb", "spray",
-                             "bubbles", "music", "voice1", "voice2", "voice3", "voice4", "voice5"}) {
-        SCOPED_TRACE(clip);
-        ASSERT_TRUE(audio.hasClip(clip));
-        EXPECT_GT(audio.clipLength(clip), 0.05f);
-        EXPECT_LT(audio.clipLength(clip), 10.0f);
-    }
+    struct Kind {
+        std::vector<const char*> clips;
+        float shortest, longest;  // seconds
+    };
+    const Kind kinds[] = {
+        {{"click", "complete", "levelup", "rub", "water", "dryer", "drops", "snip", "comb", "spray", "bubbles"}, 0.05f, 10},
+        // A praise line is a word or two, over before the next thing happens.
+        {{"voice1", "voice2", "voice3", "voice4", "voice5"}, 0.3f, 1},
+        // Long enough not to nag in an hour of play.
+        {{"music_menu", "music_level"}, 30, 60},
+    };
+    for (const Kind& kind : kinds)
+        for (const char* clip : kind.clips) {
+            SCOPED_TRACE(clip);
+            ASSERT_TRUE(audio.hasClip(clip));
+            EXPECT_GE(audio.clipLength(clip), kind.shortest);
+            EXPECT_LE(audio.clipLength(clip), kind.longest);
+        }
 }
 
 // The build encodes each committed WAV; the Ogg clip must keep every sample, since the

@@ -446,13 +446,31 @@ TEST(FamilySwitches, WithEffectsOffOnlyTheMusicIsHeard) {
     engine::World& w = game->world();
     test::Player player(w);
     player.tap(w.find("Levels/1")->position());  // a chime and a sparkle
-    EXPECT_EQ(runs.played, std::vector<std::string>{"music"});
+    EXPECT_EQ(runs.played, std::vector<std::string>{"music_menu"});
     EXPECT_FALSE(w.find("CompletionSound")->get<engine::Sound>()->audible());
 
     player.tap(w.find("EffectsButton")->position());
     player.frames();
     player.tap(w.find("Levels/2")->position());
     EXPECT_EQ(runs.played.back(), "complete");
+}
+
+// The menus have one loop and the levels another; the music object that lives on through
+// the loads changes its clip, and the scenes' own copies never sound.
+TEST(FamilySwitches, TheMenusAndTheLevelsEachPlayTheirOwnMusic) {
+    Runs runs;
+    auto game = runs.start("levelSelection");
+    engine::World& w = game->world();
+    test::Player player(w);
+    player.tap(w.find("Levels/1")->position());
+    for (int i = 0; i < 600 && w.activeScene() != "level1"; ++i) player.frames(1);
+    ASSERT_EQ(w.activeScene(), "level1");
+    player.frames(2);
+    EXPECT_EQ(w.find("ExitPanel/BackgroundSound")->get<engine::Sound>()->clip, "music_level");
+    std::vector<std::string> music;
+    for (const std::string& clip : runs.played)
+        if (clip.rfind("music", 0) == 0) music.push_back(clip);
+    EXPECT_EQ(music, (std::vector<std::string>{"music_menu", "music_level"}));
 }
 
 // --- The families profile's break after a finished level ----------------------------------------

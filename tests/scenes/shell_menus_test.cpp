@@ -37,7 +37,7 @@ protected:
         content::registerScenes(world.scenes());
         for (int i = 1; i <= 5; ++i)
             world.scenes().add("level" + std::to_string(i), [](engine::World& w) {
-                content::addSceneFrame(w);
+                content::addSceneFrame(w, content::kLevelMusic);
                 content::addGirl(w, nullptr, {0, 2, 0}, 0.8f);
             });
     }

@@ -88,6 +88,10 @@ test('the main menu renders: buttons, banner and backdrop in their places', asyn
   assert.ok(!assets.art.some((f) => f.includes('@2x')), 'no 2x picture on a 1x screen');
   const clips = assets.sounds.filter((f) => f !== '.' && f !== '..');
   assert.ok(clips.length > 0 && clips.every((f) => f.endsWith('.ogg')), `the sounds are Ogg Vorbis: ${clips}`);
+  assert.ok(clips.includes('music_menu.ogg') && clips.includes('music_level.ogg'), 'the music came with the level art');
+  const music = h.component(await h.describe(page, 'ExitPanel/BackgroundSound'), 'Sound');
+  assert.equal(music.clip, 'music_menu');
+  assert.ok(music.playing && music.gain > 0, 'the menus play their music');
   await context.close();
 });
 

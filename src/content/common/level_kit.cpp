@@ -24,7 +24,9 @@ void addSoundLibrary(engine::World& w) {
     auto& sounds = library.add<game::SoundsManagerr>();
     for (int i = 1; i <= 5; ++i) {
         std::string clip = "voice" + std::to_string(i);
-        sounds.ExpressionSound.push_back(addSound(w, &library, clip, clip));
+        engine::Sound& voice = addSound(w, &library, clip, clip);
+        voice.voice = true;
+        sounds.ExpressionSound.push_back(voice);
     }
 }
 
@@ -80,7 +82,7 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::
 }  // namespace
 
 LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::function<void(LevelKit&)>& stages) {
-    addSceneFrame(w);
+    addSceneFrame(w, kLevelMusic);
     addBackdrop(w, layout.backdrop);
     engine::Node& girl = addGirl(w, nullptr, layout.girlAt, layout.girlScale);
 

@@ -39,13 +39,13 @@ void addDialog(engine::World& w, engine::Node& panel, game::ExitPanel& script) {
 
 }  // namespace
 
-engine::Node& addSceneFrame(engine::World& w) {
+engine::Node& addSceneFrame(engine::World& w, const char* musicClip) {
     engine::Node& panel = w.createNode(kExitPanelName);
     auto& script = panel.add<game::ExitPanel>();
     addDialog(w, panel, script);
 
     // Built already silent when the sound is stored off, so it never starts for a frame.
-    engine::Sound& music = addSound(w, &panel, kBackgroundSoundName, kMusicClip);
+    engine::Sound& music = addSound(w, &panel, kBackgroundSoundName, musicClip);
     music.loop = true;
     music.music = true;
     music.playOnEnable = true;

@@ -15,11 +15,13 @@ inline constexpr const char* kExitDialogName = "ExitDialog";        // child 0 o
 inline constexpr const char* kExitYesName = "YesButton";            // in the dialog: quits
 inline constexpr const char* kExitNoName = "NoButton";              // in the dialog: dismisses
 inline constexpr const char* kBackgroundSoundName = "BackgroundSound";  // child 1: the music
-inline constexpr const char* kMusicClip = "music";
+inline constexpr const char* kMenuMusic = "music_menu";    // the menus' loop
+inline constexpr const char* kLevelMusic = "music_level";  // the levels' loop
 
 // Builds the panel as a root of the scene being built and returns it. The dialog starts
-// hidden; the background sound is a looping Sound that plays while its object is active.
-engine::Node& addSceneFrame(engine::World& world);
+// hidden; the background sound is a looping Sound of `music` that plays while its object
+// is active (the surviving panel's takes the clip of each later scene).
+engine::Node& addSceneFrame(engine::World& world, const char* music);
 
 // Marks the scene being built as a menu: with the families ad profile the banner shows
 // on menus only.

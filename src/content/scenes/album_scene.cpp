@@ -85,7 +85,7 @@ void buildAlbum(engine::World& w) {
     bindHandler(effects, screen, "EffectsSwitch", &game::AlbumScreen::EffectsSwitch);
 
     addViewer(w, screen);
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
     markMenu(w);
 }
 

@@ -56,7 +56,7 @@ void buildConsentScene(engine::World& w) {
         addPillButton(w, nullptr, "ContinueButton", "button_green", "Continue", {0, -8.2f, 0}, {5.5f, 2.0f}));
     bindHandler(go, consent, "Continue", &game::ConsentPanel::Continue);
 
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
 }
 
 }  // namespace content

@@ -77,7 +77,7 @@ void buildGirlSelection(engine::World& w) {
     next.node().setActive(false);
     menu.Next = next.node();
 
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
     markMenu(w);
 }
 

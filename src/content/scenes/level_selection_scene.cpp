@@ -63,7 +63,7 @@ void buildLevelSelection(engine::World& w) {
         addRoundButton(w, nullptr, "AlbumButton", "shell_roundYellow", "icon_album", {3.9f, -4.2f, 0});
     bindHandler(album, menu, "GoToAlbum", &game::levelSelection::GoToAlbum);
 
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
     markMenu(w);
 }
 

@@ -62,7 +62,7 @@ void buildMainScene(engine::World& w) {
     engine::Button& effects = onBottomRow(addEffectsButton(w, nullptr, {kEffectsX, kMenuBottomRow, 0}, menu.effects));
     bindHandler(effects, menu, "EffectsSwitch", &game::MainController::EffectsSwitch);
 
-    addSceneFrame(w);
+    addSceneFrame(w, kMenuMusic);
     markMenu(w);
 }
 

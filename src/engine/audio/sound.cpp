@@ -14,7 +14,9 @@ void Sound::play() {
     started_ = true;
     startTime_ = world().time();
     if (!audible()) return;
-    if (auto* b = world().audio().backend()) b->play(*this);
+    AudioSystem& audio = world().audio();
+    if (voice) audio.voiceStarted(serial(), startTime_, startTime_ + double(audio.clipLength(clip)));
+    if (auto* b = audio.backend()) b->play(*this);
 }
 
 bool Sound::audible() const { return music || node().world().audio().effectsOn(); }
@@ -22,8 +24,11 @@ bool Sound::audible() const { return music || node().world().audio().effectsOn()
 void Sound::stop() {
     if (!started_) return;
     started_ = false;
+    if (voice) world().audio().voiceStopped(serial(), world().time());
     if (auto* b = world().audio().backend()) b->stop(*this);
 }
+
+float Sound::gain() const { return music ? volume * node().world().audio().musicGain() : volume; }
 
 bool Sound::playing() const {
     if (!started_ || !isActiveAndEnabled()) return false;
@@ -42,6 +47,7 @@ void Sound::describe(nlohmann::json& out) const {
     out["loop"] = loop;
     out["playing"] = playing();
     out["audible"] = audible();
+    out["gain"] = gain();
 }
 
 }  // namespace engine

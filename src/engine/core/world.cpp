@@ -401,6 +401,7 @@ void World::runFrame(float dt) {
     // Tweens before routines: a routine that waited a tween's duration finds it ended.
     tweens_->advance(dt);
     routines_->resumeDue(time_, frame_);
+    audio_->update(time_);
     size_t count = ticking_.size();
     for (size_t i = 0; i < count; ++i)
         if (Ticking* t = ticking_[i]) {

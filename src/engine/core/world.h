@@ -8,7 +8,7 @@
 //   3. UI events, then pointer events on triggers;
 //   4. onStart for behaviours that have not started, then onUpdate;
 //   5. tweens advance;
-//   6. routines whose wait is over resume; animations sample;
+//   6. routines whose wait is over resume; the music's gain follows the voices; animations sample;
 //   7. deferred destroys, then a pending scene load.
 // Tweens advance before routines resume, so a routine that starts a tween of duration
 // d and waits d finds it at its end value (onComplete called) when it resumes, and

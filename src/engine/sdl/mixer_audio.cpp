@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -43,25 +45,67 @@ public:
     }
 
     void play(const Sound& sound) override {
-        Mix_Chunk* chunk = clip(sound.clip);
-        if (!chunk) return;
-        int channel = channelFor(sound.serial());
-        Mix_Volume(channel, int(std::clamp(sound.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-        Mix_PlayChannel(channel, chunk, sound.loop ? -1 : 0);
+        waiting_.erase(sound.serial());
+        Played played{sound.clip, sound.volume, sound.loop, sound.music};
+        if (!start(sound.serial(), played) && sound.loop) waiting_[sound.serial()] = played;
     }
 
     void stop(const Sound& sound) override {
+        waiting_.erase(sound.serial());
         auto it = channelOf_.find(sound.serial());
         if (it != channelOf_.end()) Mix_HaltChannel(it->second);
     }
 
+    void setMusicGain(float gain) override {
+        musicGain_ = gain;
+        for (int c = 0; c < int(owners_.size()); ++c)
+            if (music_[size_t(c)]) Mix_Volume(c, volumeOf(c, true));
+    }
+
+    void filesArrived() override {
+        auto waiting = std::move(waiting_);
+        waiting_.clear();
+        for (const auto& [owner, played] : waiting)
+            if (!start(owner, played)) waiting_[owner] = played;
+    }
+
 private:
+    // What a sound asked to play, kept while its channel plays or its file is awaited.
+    struct Played {
+        std::string clip;
+        float volume;
+        bool loop, music;
+    };
+
+    // False when the clip cannot be played (yet).
+    bool start(uint64_t owner, const Played& played) {
+        Mix_Chunk* chunk = clip(played.clip);
+        if (!chunk) return false;
+        int channel = channelFor(owner);
+        volume_[size_t(channel)] = std::clamp(played.volume, 0.0f, 1.0f);
+        music_[size_t(channel)] = played.music;
+        Mix_Volume(channel, volumeOf(channel, played.music));
+        Mix_PlayChannel(channel, chunk, played.loop ? -1 : 0);
+        return true;
+    }
+
+    int volumeOf(int channel, bool music) const {
+        float volume = volume_[size_t(channel)] * (music ? musicGain_ : 1.0f);
+        return int(std::lround(volume * MIX_MAX_VOLUME));
+    }
+
     Mix_Chunk* clip(const std::string& name) {
         auto it = chunks_.find(name);
         if (it != chunks_.end()) return it->second;
         Mix_Chunk* chunk = nullptr;
         if (usableClipName(name)) {
             std::string file = clipFile(dir_, name);
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec)) {
+                // Not remembered: the file may still arrive (the browser fetches the music later).
+                if (absent_.insert(name).second) log_.info("audio: " + file + " is not there (yet)");
+                return nullptr;
+            }
             chunk = Mix_LoadWAV(file.c_str());
             if (!chunk) log_.warn("audio: cannot load " + file + ": " + Mix_GetError());
         } else {
@@ -85,6 +129,8 @@ private:
         if (channel < 0) {
             channel = int(owners_.size());
             owners_.push_back(0);
+            volume_.push_back(1.0f);
+            music_.push_back(false);
             Mix_AllocateChannels(int(owners_.size()));
         }
         owners_[size_t(channel)] = owner;
@@ -97,6 +143,11 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<uint64_t, int> channelOf_;   // Sound serial -> its channel
     std::vector<uint64_t> owners_;        // channel -> Sound serial
+    std::vector<float> volume_;           // channel -> its sound's own volume
+    std::vector<bool> music_;             // channel -> plays the music
+    float musicGain_ = 1.0f;
+    std::map<uint64_t, Played> waiting_;  // looping sounds whose file has not arrived
+    std::set<std::string> absent_;        // clips whose missing file was reported
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Sounds through SDL2_mixer: each Sound component gets a channel of its own, so playing
 // it again restarts it and stopping it is immediate; looping sounds loop on the device.
-// Clips are <soundsDir>/<clip>.ogg (or .wav), loaded on first play. When there is no audio device
+// The music's channels follow the music's gain. Clips are <soundsDir>/<clip>.ogg (or .wav),
+// loaded on first play; a looping sound whose file is not there yet starts when files
+// arrive (the browser's music comes after the first menu). When there is no audio device
 // nothing is installed and the game runs the same, silent (the engine keeps the timing).
 #pragma once
 

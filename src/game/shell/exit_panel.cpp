@@ -1,6 +1,7 @@
 #include "game/shell/exit_panel.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/sound.h"
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -34,8 +35,10 @@ ExitPanel* ExitPanel::survivor() const {
 void ExitPanel::onCreate() {
     if (ExitPanel* first = survivor()) {
         copy_ = true;
-        // The new scene is complete by now: put the survivor back in front of it.
+        // The new scene is complete by now: put the survivor back in front of it, playing its music.
         first->bringToFront();
+        if (node().childCount() >= 2)
+            if (auto* own = node().child(1).get<engine::Sound>()) first->playMusic(own->clip);
         world().destroy(node());
         return;
     }
@@ -72,6 +75,15 @@ void ExitPanel::No() {
     engine::Node& dialog = node().child(0);
     dialog.setActive(true);
     dialog.setLocalPosition(kOutOfView);
+}
+
+void ExitPanel::playMusic(const std::string& clip) {
+    if (node().childCount() < 2) return;  // reported by onUpdate
+    auto* music = node().child(1).get<engine::Sound>();
+    if (!music || music->clip == clip) return;
+    music->stop();
+    music->clip = clip;
+    if (music->isActiveAndEnabled()) music->play();
 }
 
 void ExitPanel::ExitApplication() { world().platform().requestQuit(); }

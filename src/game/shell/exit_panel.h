@@ -1,7 +1,11 @@
 // The exit confirmation and the background music, for the whole run: the first panel
 // survives scene loads and later copies remove themselves. The back key shows the dialog
-// (child 0); every frame the stored "bgsound" switches the music object (child 1).
+// (child 0); every frame the stored "bgsound" switches the music object (child 1). Each
+// scene brings its own music (the menus one loop, the levels another): the survivor's
+// music object takes the clip of a copy's.
 #pragma once
+
+#include <string>
 
 #include "engine/core/behaviour.h"
 
@@ -21,6 +25,9 @@ public:
     // Dialog button handlers.
     void No();
     void ExitApplication();
+
+    // The music object plays `clip` from now on (from its start, when it was another).
+    void playMusic(const std::string& clip);
 
 private:
     ExitPanel* survivor() const;
