@@ -5,7 +5,7 @@
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "game/family/album.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

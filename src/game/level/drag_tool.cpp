@@ -19,9 +19,6 @@ namespace game {
 
 namespace {
 
-// These two work where they stand: the girl's oiled head and the steamer's hood.
-bool staysInPlace(const engine::Node& node) { return node.name() == "oilLayer" || node.name() == "steamer"; }
-
 // Two left-right swings whose reach falls to nothing at p = 1, so the wag lands exactly
 // on its rest rotation.
 float wagAngle(float p) {
@@ -34,6 +31,12 @@ float wagAngle(float p) {
 LevelCore& level3DragTool::controller() const {
     if (LevelCore* level = LevelCore::live()) return *level;
     throw engine::SceneFault("there is no level controller (level3) in this scene");
+}
+
+// Without a controller no family declares the tool: it follows the finger.
+LevelCore::Motion level3DragTool::motion() const {
+    LevelCore* level = LevelCore::live();
+    return level ? level->toolMotion(node()) : LevelCore::Motion::FollowsFinger;
 }
 
 void level3DragTool::onStart() { startPos = node().position(); }
@@ -84,7 +87,7 @@ void level3DragTool::settleWag() {
 void level3DragTool::onDrag() {
     isDone = false;
     if (isStop) return;
-    if (!staysInPlace(node())) {
+    if (motion() != LevelCore::Motion::StaysInPlace) {
         engine::Vec3 p = world().pointer().worldPointer();
         node().setPosition({p.x, p.y, node().position().z});
     }
@@ -93,7 +96,7 @@ void level3DragTool::onDrag() {
 }
 
 void level3DragTool::onRelease() {
-    if (isStop || node().name() == "decP") return;
+    if (isStop || motion() == LevelCore::Motion::StaysWhereDropped) return;
     controller().releaseTool(node(), *this);
     isDone = true;
 }

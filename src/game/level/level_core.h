@@ -116,6 +116,14 @@ public:
     virtual void releaseTool(engine::Node& tool, const engine::Component& by) = 0;
     virtual void toolContact(Contact moment, engine::Node& self, engine::Node& other) = 0;
     virtual void checkToolRows(engine::Node& tool, engine::SceneReport& report) = 0;
+    // How a tool moves under the finger. Most follow it and slide home when let go; the
+    // families list the ones that do not (ToolRows::motion).
+    enum class Motion {
+        FollowsFinger,
+        StaysInPlace,       // works where it stands: a drag leaves it where it is
+        StaysWhereDropped,  // no release: no release rows, no slide home
+    };
+    virtual Motion toolMotion(const engine::Node& tool) const = 0;
 
 protected:
     // IncreaseSize2's body, with the memory passed in (the tab bar keeps its own).

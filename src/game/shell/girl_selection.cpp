@@ -6,9 +6,9 @@
 #include "engine/tweens/tweens.h"
 #include "game/motion/heart_beat_animation_effect.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
 #include "game/shell/preference_keys.h"
 #include "game/shell/touch_effect.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/tweens/tweens.h"
-#include "game/shell/button_number.h"
-#include "game/shell/dimmed_button.h"
 #include "game/shell/preference_keys.h"
 #include "game/shell/touch_effect.h"
+#include "game/ui/button_number.h"
+#include "game/ui/dimmed_button.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/ads/AdController.h"
 #include "game/family/parental_gate.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
-#include "game/shell/preference_keys.h"
+#include "game/ui/sound_keys.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 #include "engine/core/scene_fault.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
