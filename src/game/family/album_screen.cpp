@@ -10,8 +10,7 @@
 namespace game {
 
 void AlbumScreen::onCreate() {
-    sound.open(world());
-    effects.open(world());
+    openSwitches();
     if (viewer) viewer->setActive(false);
     if (confirmBox) confirmBox->setActive(false);
 }
@@ -50,8 +49,6 @@ void AlbumScreen::ConfirmDelete() {
 }
 
 void AlbumScreen::Back() { world().loadScene("levelSelection"); }
-void AlbumScreen::SoundSwitch() { sound.press(world()); }
-void AlbumScreen::EffectsSwitch() { effects.press(world()); }
 
 void AlbumScreen::fields(engine::FieldVisitor& v) {
     v("files", files);
@@ -61,13 +58,11 @@ void AlbumScreen::fields(engine::FieldVisitor& v) {
     v("confirmBox", confirmBox);
     v("message", message);
     v("shown", shown);
-    sound.fields(v);
-    effects.fields(v, "effects.");
+    switchFields(v);
 }
 
 void AlbumScreen::checkScene(engine::SceneReport& report) {
-    sound.check(node(), report);
-    effects.check(node(), report);
+    checkSwitches(report);
     if (files.size() != pictures.size()) report.fault(node(), "files and pictures must pair up");
 }
 

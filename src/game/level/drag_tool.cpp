@@ -29,13 +29,13 @@ float wagAngle(float p) {
 }  // namespace
 
 LevelCore& level3DragTool::controller() const {
-    if (LevelCore* level = LevelCore::live()) return *level;
+    if (LevelCore* level = LevelCore::live(world())) return *level;
     throw engine::SceneFault("there is no level controller (level3) in this scene");
 }
 
 // Without a controller no family declares the tool: it follows the finger.
 LevelCore::Motion level3DragTool::motion() const {
-    LevelCore* level = LevelCore::live();
+    LevelCore* level = LevelCore::live(world());
     return level ? level->toolMotion(node()) : LevelCore::Motion::FollowsFinger;
 }
 
@@ -103,11 +103,11 @@ void level3DragTool::onRelease() {
 
 // Without a controller no row can match: nothing to do (the scene check reports it).
 void level3DragTool::onContactBegin(engine::Trigger& other) {
-    if (LevelCore* level = LevelCore::live()) level->toolContact(LevelCore::Contact::Begin, node(), other.node());
+    if (LevelCore* level = LevelCore::live(world())) level->toolContact(LevelCore::Contact::Begin, node(), other.node());
 }
 
 void level3DragTool::onContactContinue(engine::Trigger& other) {
-    if (LevelCore* level = LevelCore::live()) level->toolContact(LevelCore::Contact::Continue, node(), other.node());
+    if (LevelCore* level = LevelCore::live(world())) level->toolContact(LevelCore::Contact::Continue, node(), other.node());
 }
 
 void level3DragTool::fields(engine::FieldVisitor& v) {
@@ -118,7 +118,7 @@ void level3DragTool::fields(engine::FieldVisitor& v) {
 
 void level3DragTool::checkScene(engine::SceneReport& report) {
     if (!node().get<engine::Trigger>()) report.fault(node(), "level3DragTool needs a trigger on its object");
-    LevelCore* level = LevelCore::live();
+    LevelCore* level = LevelCore::live(world());
     if (!level) {
         report.fault(node(), "level3DragTool needs a level3 in its scene");
         return;

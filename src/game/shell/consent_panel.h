@@ -11,10 +11,8 @@
 
 namespace game {
 
-class ConsentPanel : public engine::Behaviour {
+class ConsentPanel : public SoundSwitchMenu {
 public:
-    SoundSwitchState sound;
-    SoundSwitchState effects{kEffectsKey};
     engine::NodeRef profileButton;      // an Image: its picture shows the profile
     engine::Ref<engine::Label> profileText;  // "On" while the families profile holds
     std::string FamiliesOn, FamiliesOff;     // the profile button's two pictures
@@ -26,8 +24,6 @@ public:
 
     // Button handlers.
     void Continue();
-    void SoundSwitch();
-    void EffectsSwitch();
     void ProfileSwitch();
 
 private:

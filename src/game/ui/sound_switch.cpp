@@ -44,4 +44,22 @@ void SoundSwitchState::check(const engine::Node& owner, engine::SceneReport& rep
         report.fault(owner, "soundButton must be set to a button with an Image");
 }
 
+void SoundSwitchMenu::SoundSwitch() { sound.press(world()); }
+void SoundSwitchMenu::EffectsSwitch() { effects.press(world()); }
+
+void SoundSwitchMenu::openSwitches() {
+    sound.open(world());
+    effects.open(world());
+}
+
+void SoundSwitchMenu::switchFields(engine::FieldVisitor& v) const {
+    sound.fields(v);
+    effects.fields(v, "effects.");
+}
+
+void SoundSwitchMenu::checkSwitches(engine::SceneReport& report) const {
+    sound.check(node(), report);
+    effects.check(node(), report);
+}
+
 }  // namespace game

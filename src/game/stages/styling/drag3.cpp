@@ -51,7 +51,7 @@ const Drag3::GirlView& Drag3::framingFor(int gridNumber) {
 
 // The dress-up items work with the styling part of the level controller.
 StylingStages& Drag3::controller() const {
-    if (auto* level = dynamic_cast<StylingStages*>(LevelCore::live())) return *level;
+    if (auto* level = dynamic_cast<StylingStages*>(LevelCore::live(world()))) return *level;
     throw engine::SceneFault("there is no level controller (level3) in this scene");
 }
 
@@ -81,7 +81,7 @@ void Drag3::onPress() {
     isDone = false;
     startPos = node().localPosition();
     // The pick-up sound is a nicety: a scene without one plays nothing.
-    if (SoundsManagerr* sounds = SoundsManagerr::instance)
+    if (SoundsManagerr* sounds = SoundsManagerr::instance(world()))
         if (engine::Sound* pick = sounds->PickSound.get()) pick->play();
     engine::Node* proxy = dragged.get();
     if (node().tag() != "tool" || !proxy) return;
