@@ -55,12 +55,9 @@ void StylingStages::brushRubbing2(engine::Node& collision) {
         *this, {.tool = &spray, .collider = &spray.child(0), .sounds = {spraySound}},
         {stage::kDisarm,
          [&] {
-             styling::dropHair(*this);
-             styling::handOver(*this, false);
+             styling::putAway(*this, spray, styling::kSprayAway, false);
              hairColour = sprayColour;
-             styling::sendBrushAway(*this, spray, styling::kSprayAway);
              stopChildParticles(*this, spray, 1);
-             styling::lowerOpaque(*this);
          },
          stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] { startRoutine(enableCurlers(), "enableCurlers"); }});

@@ -68,11 +68,8 @@ void StylingStages::brushRubbing1(engine::Node& collision) {
         *this, {.tool = &comb, .collider = &comb.child(0), .sounds = {combSound}},
         {stage::kDisarm,
          [&] {
-             styling::dropHair(*this);
-             styling::handOver(*this, true);
+             styling::putAway(*this, comb, styling::kCombAway, true);
              hairColour = 0;  // a combed style comes in her own colour
-             styling::sendBrushAway(*this, comb, styling::kCombAway);
-             styling::lowerOpaque(*this);
          },
          stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] {
