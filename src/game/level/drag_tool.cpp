@@ -103,11 +103,13 @@ void level3DragTool::onRelease() {
 
 // Without a controller no row can match: nothing to do (the scene check reports it).
 void level3DragTool::onContactBegin(engine::Trigger& other) {
-    if (LevelCore* level = LevelCore::live(world())) level->toolContact(LevelCore::Contact::Begin, node(), other.node());
+    if (LevelCore* level = LevelCore::live(world()))
+        level->toolContact(LevelCore::Contact::Begin, node(), other.node());
 }
 
 void level3DragTool::onContactContinue(engine::Trigger& other) {
-    if (LevelCore* level = LevelCore::live(world())) level->toolContact(LevelCore::Contact::Continue, node(), other.node());
+    if (LevelCore* level = LevelCore::live(world()))
+        level->toolContact(LevelCore::Contact::Continue, node(), other.node());
 }
 
 void level3DragTool::fields(engine::FieldVisitor& v) {
