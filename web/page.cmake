@@ -51,10 +51,13 @@ target_link_libraries(salon_web PRIVATE salon_app)
 add_dependencies(salon_web salon_web_pack)
 set_target_properties(salon_web PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${SALON_WEB_DIST}
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/pixel_ratio.js;${SALON_WEB_PACK_STAMP}")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html;${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/back_gesture.js;${PROJECT_SOURCE_DIR}/web/progress.js;${PROJECT_SOURCE_DIR}/web/pixel_ratio.js;${SALON_WEB_PACK_STAMP}")
 target_link_options(salon_web PRIVATE
   --shell-file ${PROJECT_SOURCE_DIR}/web/shell.html
-  --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
+  # SHELL: keeps each --pre-js with its file (CMake drops a repeated option otherwise).
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/back_gesture.js"
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/progress.js"
   "SHELL:--preload-file ${SALON_WEB_PACK}/base@/assets"
   --js-library ${PROJECT_SOURCE_DIR}/web/pixel_ratio.js
   -lidbfs.js

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,16 @@ TEST_F(Nails, TabsOpenTheirPanelsAndStickersOfThreeGridsSitTogether) {
     EXPECT_TRUE(faults().empty()) << testing::PrintToString(faults());
 }
 
+// A child tells the tabs apart by their icons alone: no two show the same picture.
+TEST_F(Nails, EveryTabShowsItsOwnIcon) {
+    openOnTheBoard();
+    std::set<std::string> icons;
+    for (int g = 0; g < 6; ++g) {
+        const engine::Image* icon = tab(g).findChild("icon")->get<engine::Image>();
+        EXPECT_TRUE(icons.insert(icon->picture).second) << "tab " << g << " repeats " << icon->picture;
+    }
+}
+
 TEST_F(Nails, TheTickBringsBackTheOtherMarkersAndTheFifthNailTheLevelUp) {
     openOnTheBoard();
     std::vector<int> order = {4, 1, 3, 0, 2};
@@ -321,11 +332,11 @@ TEST_P(SkipFrom, AnEarlierStageOpensTheDecorationForGood) {
     EXPECT_FALSE(level().table->activeInTree());
     EXPECT_FALSE(level().statusSlider->node().active());
     EXPECT_EQ(shownMarkers(*decoSet).size(), 5u);
-    EXPECT_TRUE(level().skipBtn->active()) << "the button stays where the scene put it";
+    EXPECT_FALSE(level().skipBtn->activeInTree()) << "a used skip button goes away";
 
     play.tap(level().skipBtn->position());
     play.seconds(3);
-    EXPECT_TRUE(decoSet->activeInTree()) << "a second skip changes nothing";
+    EXPECT_TRUE(decoSet->activeInTree()) << "a tap where the button was changes nothing";
     EXPECT_EQ(level().polishCount, 0);
     EXPECT_TRUE(faults().empty()) << testing::PrintToString(faults());
 }

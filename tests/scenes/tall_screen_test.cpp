@@ -176,15 +176,20 @@ TEST_P(TallScreen, NothingParkedOutOfSightComesIntoTheTallerView) {
 
 // The scene drawn on a screen of `w` x `h` once it has settled, kept beside the build
 // as <scene>-<w>x<h>.png for a look; nothing (and the reason) without an offscreen driver.
-std::optional<PixelImage> settledFrame(const std::string& scene, int w, int h, std::string& error) {
+// Without its furniture, the tables and trays are left out of the frame.
+std::optional<PixelImage> settledFrame(const std::string& scene, int w, int h, std::string& error,
+                                       bool withFurniture = true) {
     ScreenGame game(scene, w, h);
     EXPECT_TRUE(game.loaded());
     auto canvas = canvasFor(game.world(), error);
     if (!canvas) return std::nullopt;
     game.seconds(kSettle);
+    if (!withFurniture)
+        for (engine::Node* n : game.world().allNodes())
+            if (auto* s = n->get<engine::Sprite>(); s && s->furniture) s->setEnabled(false);
     canvas->draw(game.world());
     PixelImage image = canvas->read();
-    keepShot(image, scene + "-" + std::to_string(w) + "x" + std::to_string(h));
+    keepShot(image, scene + "-" + std::to_string(w) + "x" + std::to_string(h) + (withFurniture ? "" : "-bare"));
     return image;
 }
 
@@ -197,11 +202,12 @@ TEST_P(TallScreen, TheTopAndBottomRowsShowTheScene) {
     for (int y : {0, 1, image->height - 2, image->height - 1}) EXPECT_FALSE(darkBand(*image, true, y)) << "row " << y;
 }
 
-// On a wide window the sides show the room's edge pixels drawn outwards: each row of a
-// side band is one colour, so nothing of the scene (no tray, no parked tool) is drawn there.
+// On a wide window the sides show the room's edge pixels drawn outwards and the ends of
+// the tables and trays that stand in the play area: without those, each row of a side
+// band is one colour, so no game object (no parked tool, page or brush) is drawn there.
 TEST_P(TallScreen, AWideWindowShowsOnlyTheRoomBesideThePlayArea) {
     std::string error;
-    std::optional<PixelImage> frame = settledFrame(GetParam(), 1280, 800, error);
+    std::optional<PixelImage> frame = settledFrame(GetParam(), 1280, 800, error, false);
     if (!frame) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
     const PixelImage& image = *frame;
     engine::ScreenMapping m = engine::ScreenMapping::fit(1280, 800, 540, 960);
@@ -222,6 +228,52 @@ TEST_P(TallScreen, AWideWindowShowsOnlyTheRoomBesideThePlayArea) {
         }
     }
     EXPECT_EQ(mixed, 0) << "rows of the side bands with something other than the room's edge";
+}
+
+// The nail table stands in the play area a little wider than it: on a wide window its
+// own rounded ends show beside the column, never a hard cut at the column's edge.
+TEST(WideScreen, TheNailTableShowsItsOwnEnds) {
+    std::string error;
+    std::optional<PixelImage> whole = settledFrame("level5", 1280, 800, error);
+    if (!whole) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+    std::optional<PixelImage> bare = settledFrame("level5", 1280, 800, error, false);
+    ASSERT_TRUE(bare);
+    engine::ScreenMapping m = engine::ScreenMapping::fit(1280, 800, 540, 960);
+    int y = int(m.offsetY + 480 * m.scale + 5 * 48 * m.scale);  // 5 units below the middle, on the table's top
+    for (int x : {int(m.offsetX) - 6, int(m.offsetX + 540 * m.scale) + 6}) {
+        Rgba a = whole->at(x, y), b = bare->at(x, y);
+        EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 12)
+            << "nothing of the table at x " << x;
+    }
+}
+
+// A dialog's shade dims the whole wide window: a corner far beside the play column is
+// dimmed as much as the shade just beside the card.
+TEST(WideScreen, ADialogsShadeDimsTheWholeWindow) {
+    ScreenGame game("level2", 1280, 800);
+    ASSERT_TRUE(game.loaded());
+    std::string error;
+    auto canvas = canvasFor(game.world(), error);
+    if (!canvas) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+    game.seconds(kSettle);
+    engine::World& world = game.world();
+    const engine::ScreenMapping& m = world.camera().mapping();
+    Vec2 beside = m.toOutput(world.camera().worldToScreen({-5.3f, 0.4f, 0}));  // left of the card, in the column
+    Vec2 corner{3, 3};
+    canvas->draw(world);
+    PixelImage before = canvas->read();
+    world.input().queueBackKey();
+    game.seconds(0.1f);
+    ASSERT_TRUE(world.find("ExitPanel/ExitDialog")->activeInTree());
+    canvas->draw(world);
+    PixelImage after = canvas->read();
+    keepShot(after, "level2-1280x800-dialog");
+    auto luma = [](Rgba c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    auto dimmed = [&](Vec2 p) {
+        return luma(after.at(int(p.x), int(p.y))) / std::max(1.0f, luma(before.at(int(p.x), int(p.y))));
+    };
+    EXPECT_LT(dimmed(beside), 0.8f) << "the shade dims the play area";
+    EXPECT_NEAR(dimmed(corner), dimmed(beside), 0.08f) << "and the window's corner as much";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, TallScreen, ::testing::ValuesIn(allScenes()),

@@ -14,8 +14,7 @@ engine::Node& addFullBox(engine::World& w, engine::Node& parent, game::AlbumCame
     // Centred on the screen whatever the parent's place.
     box.setPosition({w.camera().centre().x, w.camera().centre().y, 0});
     anchorTo(box, engine::ScreenAnchor::Edge::Centre);
-    engine::Button& shade = addButton(w, &box, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.18f, 0.08f, 0.25f, 0.6f};
+    addShade(w, box, {0.18f, 0.08f, 0.25f, 0.6f});
     addImage(w, &box, "Card", "panel", {0, 0, 0}, {9.4f, 12.0f});
     addLabel(w, &box, "Title", "The album is full!", {0, 4.6f, 0}, {8.6f, 1.0f}, 0.65f);
     addLabel(w, &box, "Question", "Delete the oldest picture to make room?", {0, 3.6f, 0}, {8.8f, 0.8f}, 0.4f);

@@ -17,8 +17,7 @@ engine::Node& addLevelHome(engine::World& w) {
     // Pictures rather than words on the answers: a child who cannot read yet still knows
     // the tick leaves and the cross stays.
     engine::Node& box = w.createNode(kHomeBoxName, &root);
-    engine::Button& shade = addButton(w, &box, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.18f, 0.08f, 0.25f, 0.55f};
+    addShade(w, box, {0.18f, 0.08f, 0.25f, 0.55f});
     addImage(w, &box, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 7.2f});
     addImage(w, &box, "Icon", "icon_home", {0, 2.7f, 0}, {1.6f, 1.6f});
     addLabel(w, &box, "Question", "Go back to the menu?", {0, 1.1f, 0}, {8.4f, 1.1f}, 0.7f);

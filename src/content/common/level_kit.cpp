@@ -51,30 +51,36 @@ engine::Node& addHandIndicator(engine::World& w) {
 }
 
 // Pressing "replay", "next" or "selection" leaves the level through the controller.
-engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const std::string& nextLevel) {
+// The card and what lies on it are laid out for its full size around its middle, then
+// placed and sized as the level's layout says.
+engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const LevelLayout& layout) {
     engine::Node& panel = w.createNode(kLevelUpName);
-    // The shade takes every press, so nothing behind the panel reacts any more.
-    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.2f, 0.08f, 0.3f, 0.5f};
-    addImage(w, &panel, "Card", "levelup_panel", {0, 0.6f, 0}, {9.2f, 10.4f});
+    // A clear blocker takes every press, so nothing behind the panel reacts any more,
+    // and the finished look stays bright to admire.
+    addShade(w, panel, {0, 0, 0, 0});
+    const float s = layout.levelUpScale;
+    auto at = [&](float x, float y) { return layout.levelUpAt + engine::Vec3{x, y, 0} * s; };
+    auto size = [&](float x, float y) { return engine::Vec2{x, y} * s; };
+    addImage(w, &panel, "Card", "levelup_panel", at(0, 0), size(9.2f, 10.4f));
     // On the ribbon: its middle is 1.84 below the card's top.
-    addLabel(w, &panel, "Title", "Well done!", {0, 3.96f, 0}, {7.0f, 1.2f}, 0.9f, {1, 1, 1, 1});
-    addLabel(w, &panel, "Hint", "She looks lovely!", {0, -0.6f, 0}, {7.6f, 1.0f}, 0.6f);
+    addLabel(w, &panel, "Title", "Well done!", at(0, 3.36f), size(7.0f, 1.2f), 0.9f * s, {1, 1, 1, 1});
+    addLabel(w, &panel, "Hint", "She looks lovely!", at(0, -1.2f), size(7.6f, 1.0f), 0.6f * s);
 
-    engine::Button& replay = addButton(w, &panel, kReplayName, "level_replay", {-2.8f, -2.9f, 0}, {2.2f, 2.2f});
+    engine::Button& replay = addButton(w, &panel, kReplayName, "level_replay", at(-2.8f, -3.5f), size(2.2f, 2.2f));
     bindHandler<game::LevelCore>(replay, level, "replay", &game::LevelCore::replay);
-    engine::Button& next = addButton(w, &panel, kNextName, "button_next", {0, -2.9f, 0}, {2.6f, 2.6f});
+    engine::Button& next = addButton(w, &panel, kNextName, "button_next", at(0, -3.5f), size(2.6f, 2.6f));
     engine::Ref<game::level3> target(level);
+    const std::string nextLevel = layout.nextLevel;
     next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
-    engine::Button& selection = addButton(w, &panel, kSelectionName, "level_menu", {2.8f, -2.9f, 0}, {2.2f, 2.2f});
+    engine::Button& selection = addButton(w, &panel, kSelectionName, "level_menu", at(2.8f, -3.5f), size(2.2f, 2.2f));
     bindHandler<game::LevelCore>(selection, level, "GoToSelection", &game::LevelCore::GoToSelection);
 
     engine::Particles& party = addBurst(w, &panel, "levelUpParticle", "star", 40, 7);
-    party.node().setLocalPosition({0, 2.5f, 0});
+    party.node().setLocalPosition(at(0, 1.9f));
     party.sortingOrder = level_order::kBursts;
     level.levelUpParticle = party;
     level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
-    addAlbumCamera(w, panel, {0, -6.3f, 0});
+    addAlbumCamera(w, panel, layout.levelUpCameraAt, 1.8f);
     panel.setActive(false);
     return panel;
 }
@@ -128,7 +134,7 @@ LevelKit addLevelKit(engine::World& w, const LevelLayout& layout, const std::fun
     LevelKit kit{controller, level, girl};
     if (stages) stages(kit);
     addLevelHome(w);
-    level.levelUp = addLevelUpPanel(w, level, layout.nextLevel);
+    level.levelUp = addLevelUpPanel(w, level, layout);
     return kit;
 }
 

@@ -27,6 +27,11 @@ struct LevelLayout {
     engine::Vec2 headSize{5.4f, 6.4f};  // and its size
     engine::Vec3 barAt{0, 7.7f, 0};     // the progress bar, below the banner
     std::string nextLevel;              // the scene the panel's next button loads
+    // The level-up card: its middle and its size (1 is the card's full size), chosen so
+    // that it leaves the finished look in view; and the album's camera beside it.
+    engine::Vec3 levelUpAt{0, -4.4f, 0};
+    float levelUpScale = 0.78f;
+    engine::Vec3 levelUpCameraAt{4.55f, -7.7f, 0};
 };
 
 struct LevelKit {

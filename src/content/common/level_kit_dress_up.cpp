@@ -179,7 +179,7 @@ void addDressUp(engine::World& w, LevelKit& kit) {
     engine::Ref<game::level3> target(level);
     // The way out as in the styling area: top right the next level and below it the level
     // selection; the album's camera under the level's home button, top left.
-    engine::Button& next = addButton(w, nullptr, "nextBtn", "button_next", {4.6f, 7.7f, 0}, {1.5f, 1.5f});
+    engine::Button& next = addButton(w, nullptr, "nextBtn", "button_next", {4.6f, 7.45f, 0}, {1.5f, 1.5f});
     anchorTo(next.node(), engine::ScreenAnchor::Edge::Top);
     next.bind("level3.nextlevel(\"level5\")", [target] { target->nextlevel("level5"); });
     engine::Button& home = addButton(w, nullptr, "selectionBtn", "level_menu", {4.6f, 6.15f, 0}, {1.3f, 1.3f});

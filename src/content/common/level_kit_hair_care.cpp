@@ -186,7 +186,7 @@ void addStylingTable(engine::World& w, game::level3& level) {
     engine::Node& table = w.createNode("table");
     table.setLocalPosition(kStyleTableAt);
     // A little wider than the screen, so no tool left on the tray peeks past its corners.
-    addSpriteNode(w, &table, "page0", "style_page", {14, 0, 0}, {11.9f, 5.2f}, kStylePage);
+    addSpriteNode(w, &table, "page0", "style_page", {14, 0, 0}, {11.9f, 5.2f}, kStylePage).furniture = true;
     level.table = table;
 
     engine::Node& arrows = w.createNode("tableF");
@@ -240,7 +240,8 @@ void addHaircut(engine::World& w, game::level3& level, const LevelLayout& layout
 
     // The tray runs on past the washing shelf to hold the scissors and the comb. This
     // piece lies under the shelf's rounded end, so the two read as one.
-    addSpriteNode(w, &tray, "shelfMore", "spa_shelf", {13.9f, -0.35f, 0}, {5.9f, 2.7f}, level_order::kTray - 1);
+    addSpriteNode(w, &tray, "shelfMore", "spa_shelf", {13.9f, -0.35f, 0}, {5.9f, 2.7f}, level_order::kTray - 1)
+        .furniture = true;
 
     engine::Node& scissorSlot = addSlot(w, tray, "slotScissor", {kScissorX, 0, 0});
     engine::Node& scissor = addTool(w, scissorSlot, {.name = "scissor", .picture = "scissors_handle", .size = {2.3f, 2.3f}});

@@ -1,5 +1,6 @@
 #include "content/common/level_kit_hand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,19 +13,23 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "game/stages/level3.h"
+#include "game/stages/nails/close_up_focus.h"
 
 namespace content::hand {
 
 namespace {
 
-// The holder: its scale makes the poses' sizes fit the table; its place puts the spa
-// pose's palm at kSpaPalm.
-constexpr float kHolderScale = 1.3f;
-constexpr engine::Vec3 kSpaPalm{0.25f, -1.6f, 0};
-constexpr engine::Vec3 kHolderAt{kSpaPalm.x - kHolderScale * kSpaAt.x, kSpaPalm.y - kHolderScale * kSpaAt.y, 0};
+// The holder: its scale makes the overview big enough to see each nail's design, with
+// the five nails still on the table; its place puts the overview's palm at kOverviewPalm
+// (the spa's pose, a little smaller, lies higher up the table).
+constexpr float kHolderScale = 1.6f;
+constexpr engine::Vec3 kOverviewPalm{0.1f, -3.5f, 0};
+constexpr engine::Vec3 kHolderAt{kOverviewPalm.x - kHolderScale * kOverviewAt.x,
+                                 kOverviewPalm.y - kHolderScale * kOverviewAt.y, 0};
 
 // The picture's size, and the nails on it, little finger to thumb; the thumb's nail is
-// turned with the thumb.
+// turned with the thumb. The picture has 40 of its units to one of the hand's, its middle
+// at (92, 124) of them.
 constexpr engine::Vec2 kHandSize{4.6f, 6.2f};
 const engine::Vec2 kNailAt[kNails] = {{-1.25f, -1.63f}, {-0.42f, -2.23f}, {0.42f, -2.53f}, {1.22f, -2.18f},
                                       {1.9f, -0.66f}};
@@ -103,6 +108,24 @@ engine::Vec3 worldPoint(engine::Vec2 handPoint, engine::Vec3 at, float scale) {
 
 engine::Vec2 nailPoint(int n) { return kNailAt[n]; }
 
+FingerBox fingerBox(int n) {
+    n = std::clamp(n, 0, kNails - 1);
+    // As drawn in nail_hand.svg: four fingers from under the palm to the tip, and the
+    // thumb from where it leaves the palm's side.
+    constexpr float kTop[4] = {104, 108, 108, 100}, kBottom[4] = {204, 228, 240, 226};
+    auto unit = [](float x, float y) { return engine::Vec2{(x - 92) / 40, (124 - y) / 40}; };
+    if (n == kNails - 1) {
+        engine::Vec2 a = unit(149.8f, 100), b = unit(166, 146);
+        float axis = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        engine::Vec2 along{(b.x - a.x) / axis, (b.y - a.y) / axis};
+        // The round end reaches half the thumb's width past the line's end.
+        engine::Vec2 tip = b + along * (17.0f / 40);
+        return {(a + tip) * 0.5f, {34.0f / 40, axis + 17.0f / 40}, std::atan2(along.x, -along.y) * 180 / 3.14159265f};
+    }
+    engine::Vec2 top = unit(0, kTop[n]), bottom = unit(0, kBottom[n]);
+    return {{kNailAt[n].x, (top.y + bottom.y) / 2}, {34.0f / 40, top.y - bottom.y}, 0};
+}
+
 const std::vector<engine::Vec2>& washPoints() {
     static const std::vector<engine::Vec2> points = {
         {-0.9f, 1.6f}, {0, 1.7f}, {0.9f, 1.6f}, {-0.9f, 0.5f}, {0, 0.4f}, {0.9f, 0.5f}, {0, -0.5f},
@@ -112,7 +135,11 @@ const std::vector<engine::Vec2>& washPoints() {
 }
 
 engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl) {
-    addSpriteNode(w, nullptr, "nailTable", "nail_table", {0, -3.0f, 0}, {12.0f, 8.0f}, kNailTable);
+    // The close-up's shade over the room and the girl, under the table, clear until a zoom.
+    engine::Sprite& shade = addSpriteNode(w, nullptr, "closeUpShade", "shell_plain", {0, 0, 0}, {80, 80}, kNailTable);
+    shade.colour = {0.2f, 0.1f, 0.3f, 0};
+    shade.furniture = true;  // the whole window, beside the play column too
+    addSpriteNode(w, nullptr, "nailTable", "nail_table", {0, -2.6f, 0}, {12.0f, 8.8f}, kNailTable).furniture = true;
 
     engine::Node& holder = w.createNode("handHolder");
     holder.setLocalPosition(kHolderAt);
@@ -135,7 +162,7 @@ engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl)
     float middle = (length - 0.3f) / 2;
     engine::Sprite& forearm = addSpriteNode(w, &hand, "forearm", "nail_forearm",
                                             {kWrist.x + dir.x * middle, kWrist.y + dir.y * middle, 0},
-                                            {1.5f, length + 0.9f}, kForearm);
+                                            {1.2f, length + 0.9f}, kForearm);
     forearm.node().setLocalRotation({0, 0, std::atan2(-dir.x, dir.y) * 180 / 3.14159265f});
     forearm.colour = picture.colour;
     if (lowerArm) lowerArm->setActive(false);
@@ -151,6 +178,17 @@ engine::Node& addHand(engine::World& w, game::level3& level, engine::Node& girl)
         level.handScale.push_back({local, local, 0});
         level.handRot.push_back(turn);
     }
+
+    // The ring round the nail worked on, and the focus that drives it and the shade. It
+    // lies on the finger (built after the hand, in the hand's order) under the nail and
+    // everything laid on it, so it never hides a design's form or pieces.
+    engine::Sprite& glow = addSpriteNode(w, nullptr, "nailGlow", "nail_glow", {0, -30, 0}, kNailSize * 2.1f, kPalm);
+    glow.colour.a = 0;
+    auto& focus = w.createNode("closeUpFocus").add<game::CloseUpFocus>();
+    focus.level = static_cast<game::NailStages&>(level);
+    focus.overviewScale = kOverviewScale;
+    focus.glow = glow;
+    focus.shade = shade;
     return hand;
 }
 

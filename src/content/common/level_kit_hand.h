@@ -47,6 +47,13 @@ inline constexpr int kStickerOrder = 47;
 engine::Vec3 worldPoint(engine::Vec2 handPoint, engine::Vec3 at, float scale);
 // A nail's place on the hand's picture, little finger (0) to thumb (4).
 engine::Vec2 nailPoint(int n);
+// Nail n's finger on the hand's picture, from the tip to where it joins the palm: its
+// middle, size and turn (degrees) in the hand's units.
+struct FingerBox {
+    engine::Vec2 centre, size;
+    float turn = 0;
+};
+FingerBox fingerBox(int n);
 
 // The nail table, the hand with its nails and forearm, the holder and the close-up
 // poses (handPos, handScale, handRot); returns the hand.

@@ -193,7 +193,8 @@ void addNailArt(engine::World& w, game::level3& level) {
     addSpriteNode(w, nullptr, "pieceDish", "nail_dish", kPieceRest - engine::Vec3{0, kDishBelow, 0}, kDishSize,
                   level_order::kHand);
     addSpriteNode(w, nullptr, "dishShelf", "dish_shelf", kPieceRest - engine::Vec3{0, kShelfBelow, 0}, kShelfSize,
-                  level_order::kTable);
+                  level_order::kTable)
+        .furniture = true;
 
     level.brushS = addNailTool(
         w, "mixtureBrushHolder", holderFor(kMixtureBrushWaits, kMixtureBrushReady),

@@ -35,7 +35,7 @@ const std::vector<std::string> kStickersC = {"sticker_tulip", "sticker_kitty", "
 engine::Node& addTray(engine::World& w, engine::Node& trays, const char* name) {
     engine::Node& tray = w.createNode(name, &trays);
     tray.setLocalPosition({kTrayWaits, 0, 0});
-    addSpriteNode(w, &tray, "shelf", "spa_shelf", {0, -0.35f, 0}, {3.0f, 2.7f}, level_order::kTray);
+    addSpriteNode(w, &tray, "shelf", "spa_shelf", {0, -0.35f, 0}, {3.0f, 2.7f}, level_order::kTray).furniture = true;
     return tray;
 }
 
@@ -99,8 +99,9 @@ void addMarkers(engine::World& w, game::level3& level) {
 void addBoard(engine::World& w, game::level3& level) {
     level.defaulNail = "nail_base";
     level.nailTexture3 = kStickersA;
+    // Each tab shows what its panel holds: designs, creams, three sticker sets, glitters.
     BoardDef board{.tabs = {"nail_form", "nail_polish", "sticker_star", "sticker_daisy", "sticker_tulip",
-                            "nail_polish"},
+                            "polish_bottle_glitter"},
                    .barAt = {0, -3.7f, 0},
                    .panelAt = {0, -6.9f, 0}};
     for (int g = 0; g < 6; ++g) board.panels.push_back({.content = "items"});

@@ -179,18 +179,19 @@ engine::Node& addHandSpa(engine::World& w, game::level3& level, engine::Node& gi
     planHandSpa(level);
     hand::addHand(w, level, girl);
     // A folded towel under the hand while it is washed; the nails come without it.
+    // One of the hand's units in the world, as it lies in the spa's pose.
+    engine::Vec3 middle = hand::worldPoint({0, 0}, hand::kSpaAt, hand::kSpaScale);
+    float size = hand::worldPoint({1, 0}, hand::kSpaAt, hand::kSpaScale).x - middle.x;
     engine::Vec3 palm = hand::worldPoint({0, -0.1f}, hand::kSpaAt, hand::kSpaScale);
-    engine::Sprite& towelMat = addSpriteNode(w, nullptr, "table", "spa_hand_towel", palm, {4.3f, 4.9f},
-                                             level_order::kHand);
+    engine::Sprite& towelMat = addSpriteNode(w, nullptr, "table", "spa_hand_towel", palm,
+                                             engine::Vec2{5.5f, 6.3f} * size, level_order::kHand);
     towelMat.node().setActive(false);
     level.table = towelMat.node();
 
     // Foam and drops on the hand as it lies in the spa's pose.
     std::vector<engine::Vec2> points;
     for (engine::Vec2 p : hand::washPoints()) points.push_back(hand::worldPoint(p, hand::kSpaAt, hand::kSpaScale).xy());
-    engine::Vec3 middle = hand::worldPoint({0, 0}, hand::kSpaAt, hand::kSpaScale);
     for (engine::Vec2& p : points) p = p - middle.xy();
-    float size = hand::worldPoint({1, 0}, hand::kSpaAt, hand::kSpaScale).x - middle.x;
     addFoamLayers(w, level, {middle, engine::Vec2{4.6f, 6.2f} * size, points, 0.45f}, "spa_hand_water");
 
     // The nails send the tray 11.55 to the left, which must take every tool and the

@@ -213,7 +213,7 @@ void addGrids(engine::World& w, game::level3& level) {
 void addWayOut(engine::World& w, game::level3& level, const std::string& nextLevel) {
     engine::Node& arrows = *level.tableF;
     engine::Button& next = addButton(w, &arrows.child(0), "nextLevel", "button_next", {0, 0, 0}, {1.5f, 1.5f});
-    next.node().setPosition({4.6f, 7.7f, 0});
+    next.node().setPosition({4.6f, 7.45f, 0});  // its top clear of the banner strip
     anchorTo(next.node(), engine::ScreenAnchor::Edge::Top);
     engine::Ref<game::level3> target(level);
     next.bind("level3.nextlevel(\"" + nextLevel + "\")", [target, nextLevel] { target->nextlevel(nextLevel); });
@@ -265,7 +265,8 @@ void addStyling(engine::World& w, game::level3& level, engine::Node& girl, const
     int pageOrder = first.sortingOrder;
     for (int p = 1; p < kPageCount; ++p)
         addSpriteNode(w, &table, "page" + std::to_string(p), p == kOrnamentPage ? "style_page_one" : "style_page_two",
-                      {kPageAside, 0, 0}, first.size, pageOrder);
+                      {kPageAside, 0, 0}, first.size, pageOrder)
+            .furniture = true;
     int onPage = pageOrder + 2;
     for (int p = 0; p < kStyles / 2; ++p) {
         engine::Node& styles = addSlot(w, table.child(size_t(p)), "styles", {0, 0, 0});

@@ -24,6 +24,7 @@ engine::Node& addToolTray(engine::World& w, engine::Vec3 rest, float enterFrom, 
     shelf.picture = "spa_shelf";
     shelf.size = {shelfWidth, 2.7f};
     shelf.sortingOrder = level_order::kTray;
+    shelf.furniture = true;
     return tray;
 }
 

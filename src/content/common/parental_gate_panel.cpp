@@ -19,8 +19,7 @@ engine::Node& addParentalGate(engine::World& w) {
     engine::Node& panel = w.createNode(kGatePanelName, &root);
     gate.panel = panel;
 
-    engine::Button& shade = addButton(w, &panel, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.12f, 0.06f, 0.2f, 0.75f};
+    addShade(w, panel, {0.12f, 0.06f, 0.2f, 0.75f});
 
     engine::Image& card = addImage(w, &panel, "Card", "panel", {0, -0.4f, 0}, {10.2f, 14.2f});
     gate.card = card.node();

@@ -20,8 +20,7 @@ void addDialog(engine::World& w, engine::Node& panel, game::ExitPanel& script) {
     dialog.setLocalPosition({1700, 0, 0});
     dialog.setActive(false);
 
-    engine::Button& blocker = addButton(w, &dialog, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    blocker.node().get<engine::Image>()->colour = {0.18f, 0.08f, 0.25f, 0.55f};
+    addShade(w, dialog, {0.18f, 0.08f, 0.25f, 0.55f});
 
     addImage(w, &dialog, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 7.2f});
     addImage(w, &dialog, "Icon", "shell_wave", {0, 2.6f, 0}, {1.6f, 1.6f});

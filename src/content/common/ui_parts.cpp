@@ -50,9 +50,14 @@ engine::Node& anchorTo(engine::Node& node, engine::ScreenAnchor::Edge edge) {
     return node;
 }
 
-engine::Vec2 shadeSize(engine::World& w) {
+engine::Button& addShade(engine::World& w, engine::Node& parent, engine::Colour colour) {
     float width = 2 * w.camera().halfWidth();
-    return {width, width * engine::ScreenMapping::kTallestView};
+    engine::Button& shade =
+        addButton(w, &parent, "Shade", "shell_plain", {0, 0, 0}, {width, width * engine::ScreenMapping::kTallestView});
+    engine::Image& image = *shade.node().get<engine::Image>();
+    image.colour = colour;
+    image.coversScreen = true;
+    return shade;
 }
 
 engine::Particles& addBurst(engine::World& w, engine::Node* parent, std::string name, std::string picture,

@@ -32,9 +32,9 @@ engine::Node& addBackdrop(engine::World& w, std::string picture);
 // Keeps `node` at its distance from the screen's top or bottom edge (bars, corner
 // buttons), however tall the screen; returns the node.
 engine::Node& anchorTo(engine::Node& node, engine::ScreenAnchor::Edge edge);
-// The size of a shade that dims the whole screen and takes every press behind a dialog,
-// whatever the screen's shape.
-engine::Vec2 shadeSize(engine::World& w);
+// A dialog's shade: it dims the whole screen (however wide or tall) in `colour` and takes
+// every press behind the dialog. Named "Shade".
+engine::Button& addShade(engine::World& w, engine::Node& parent, engine::Colour colour);
 // A burst of sparkles that plays when told to.
 engine::Particles& addBurst(engine::World& w, engine::Node* parent, std::string name, std::string picture,
                             int count, float speed);

@@ -17,8 +17,7 @@ namespace {
 
 void addViewer(engine::World& w, game::AlbumScreen& screen) {
     engine::Node& viewer = w.createNode("Viewer");
-    engine::Button& shade = addButton(w, &viewer, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    shade.node().get<engine::Image>()->colour = {0.15f, 0.07f, 0.22f, 0.85f};
+    addShade(w, viewer, {0.15f, 0.07f, 0.22f, 0.85f});
     addImage(w, &viewer, "Frame", "shell_plain", {0, 0.4f, 0}, {8.2f, 12.2f});
     screen.viewerPicture = addImage(w, &viewer, "Picture", "", {0, 0.4f, 0}, {7.8f, 11.7f});
     engine::Button& close = addButton(w, &viewer, "CloseButton", "button_round", {4.3f, 6.7f, 0}, {1.8f, 1.8f});
@@ -30,8 +29,7 @@ void addViewer(engine::World& w, game::AlbumScreen& screen) {
     screen.viewer = viewer;
 
     engine::Node& confirm = w.createNode("ConfirmBox", &viewer);
-    engine::Button& dim = addButton(w, &confirm, "Shade", "shell_plain", {0, 0, 0}, shadeSize(w));
-    dim.node().get<engine::Image>()->colour = {0.15f, 0.07f, 0.22f, 0.5f};
+    addShade(w, confirm, {0.15f, 0.07f, 0.22f, 0.5f});
     addImage(w, &confirm, "Card", "shell_dialog", {0, 0.4f, 0}, {9.4f, 6.4f});
     addImage(w, &confirm, "Icon", "icon_trash", {0, 2.3f, 0}, {1.4f, 1.4f});
     addLabel(w, &confirm, "Question", "Delete this picture?", {0, 0.9f, 0}, {8.4f, 1.0f}, 0.7f);

@@ -11,7 +11,11 @@ namespace content {
 
 void buildLevel5(engine::World& w) {
     LevelLayout layout{.girlAt = {-2.3f, 5.2f, 0}, .girlScale = 0.85f, .headAt = {0, -1.2f, 0}, .headSize = {4.8f, 5.4f},
-                      .nextLevel = "level1"};
+                      .nextLevel = "level1",
+                      // Right of her face and above the hand, so the five nails stay in view.
+                      .levelUpAt = {2.4f, 4.5f, 0},
+                      .levelUpScale = 0.67f,
+                      .levelUpCameraAt = {-4.5f, 1.9f, 0}};
     addLevelKit(w, layout, [&](LevelKit& kit) {
         addHandSpa(w, kit.level, kit.girl);
         addNailCare(w, kit.level);

@@ -100,6 +100,7 @@ void AdDisplay::showFullScreen(const std::string& text, std::function<void()> on
     auto& surround = root.add<Image>();
     surround.colour = kAdSurround;
     surround.size = screen;
+    surround.coversScreen = true;  // beside the play column of a wide screen too
     Node& pictureNode = world_.createNode("AdPicture", &root);
     auto& image = pictureNode.add<Image>();
     image.picture = "ad_fullscreen";

@@ -117,6 +117,14 @@ public:
     SceneRegistry& scenes() { return *scenes_; }
     ads::AdSdk& ads() { return *ads_; }
     PictureBank& pictures() { return *pictures_; }
+    // Set by the front end that draws. In a browser the level art arrives after the start
+    // (artArriving), and until it has, a frame that needs a picture not there yet cannot
+    // show the world whole (screenHeld, of the last frame drawn). A moment that must be
+    // seen, such as a full-screen ad, waits for the screen.
+    void setArtArriving(bool arriving) { artArriving_ = arriving; }
+    bool artArriving() const { return artArriving_; }
+    void setScreenHeld(bool held) { screenHeld_ = held; }
+    bool screenHeld() const { return screenHeld_; }
     // The game's own files beyond the preferences (the album's pictures): in memory until
     // the platform hands over a persistent place. The handover is at start, before any
     // write, so it also clears what writes cut short by a kill left in that place.
@@ -179,6 +187,8 @@ private:
     float dt_ = 0;
     uint64_t frame_ = 0;
     uint64_t physicsSteps_ = 0;
+    bool artArriving_ = false;
+    bool screenHeld_ = false;
 
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<ContactTracker> contacts_;

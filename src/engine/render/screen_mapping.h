@@ -2,7 +2,8 @@
 // included, or a render target): scaled uniformly to fit and centred. On an output taller
 // than the game's shape the view grows above and below the play area (up to
 // kTallestView), so a tall phone shows more of the scene instead of bars; on a wider one
-// the view keeps the play area's width and the sides show only the scenes' backdrops.
+// the view keeps the play area's width and the sides show only the scenes' backdrops,
+// the furniture standing in the play area (Sprite::furniture) and the dialogs' shades.
 // Every drawing pass and the pointer use this one mapping, so what is drawn and what is
 // touched always agree.
 #pragma once

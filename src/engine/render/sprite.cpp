@@ -21,6 +21,7 @@ void Sprite::describe(nlohmann::json& out) const {
     out["sortingOrder"] = sortingOrder;
     out["mask"] = maskModeName(mask);
     if (backdrop) out["backdrop"] = true;
+    if (furniture) out["furniture"] = true;
 }
 
 void Mask::describe(nlohmann::json& out) const {

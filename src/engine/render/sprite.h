@@ -1,7 +1,10 @@
 // A picture drawn in the world at its node's transform. Pictures are names from the
 // art catalogue; `size` is the picture's size in world units at scale 1. A backdrop is
 // a scene's room behind everything: past its own rectangle its edge pixels are drawn out
-// to the output's edges, so a screen of any shape shows the room, never bars.
+// to the output's edges, so a screen of any shape shows the room, never bars. A piece of
+// furniture (a table, a tray) shows its own drawn ends past the play column on a wide
+// screen: it is drawn whole while it reaches into the column, and not at all while it
+// waits wholly beside it, so one waiting out of sight stays out of sight.
 #pragma once
 
 #include <string>
@@ -24,6 +27,7 @@ public:
     MaskMode mask = MaskMode::None;
     bool flipX = false;
     bool backdrop = false;
+    bool furniture = false;
 
     float alpha() const { return colour.a; }
     void setAlpha(float a) { colour.a = a; }

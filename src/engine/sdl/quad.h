@@ -25,6 +25,7 @@ struct Quad {
     double angle = 0;             // degrees, clockwise on screen (SDL's sense)
     bool flipX = false;
     SDL_Color tint{255, 255, 255, 255};
+    bool pastColumn = false;      // drawn past the play column, unclipped
 };
 
 // Where world space lands in output pixels: the camera then the letter-box.

@@ -24,9 +24,10 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
 
 }  // namespace
 
-void UiPass::draw(World& world, const View& view, const SDL_Rect& clip) {
+void UiPass::draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole) {
     QuadBatch batch(renderer_);
     batch_ = &batch;
+    whole_ = whole;
     SDL_RenderSetClipRect(renderer_, &clip);
     for (Node* root : world.roots()) drawNode(*root, view, clip);
     setClip(clip);
@@ -50,7 +51,15 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
     for (auto& c : node.components()) {
         if (!c->isActiveAndEnabled()) continue;
         const Component* comp = c.get();
-        if (auto* image = dynamic_cast<const Image*>(comp)) {
+        if (auto* image = dynamic_cast<const Image*>(comp); image && image->coversScreen) {
+            const Texture& t = textures_.picture(image->picture);
+            Quad q = quadFor(view, m, image->size, t.texture, t.uv, image->colour, false);
+            q.dst = {float(whole_.x), float(whole_.y), float(whole_.w), float(whole_.h)};
+            q.angle = 0;
+            setClip(whole_);
+            batch_->add(q);
+            setClip(clip);
+        } else if (image) {
             drawPicture(image->picture, m, image->size, image->colour, view);
         } else if (auto* slider = dynamic_cast<const Slider*>(comp)) {
             drawPicture(slider->background, m, slider->size, Colour{}, view);

@@ -1,7 +1,8 @@
 // Draws the UI over the world in hierarchy order: Image pictures, Slider backgrounds with
 // their fill revealed from the left by the value, Scrollbar tracks and handles, Label
 // text, and everything under a ScrollView clipped to its viewport (nested views
-// intersect). Buttons draw nothing themselves; their Images do.
+// intersect). Buttons draw nothing themselves; their Images do. A dialog's shade (an
+// Image that covers the screen) is drawn over the whole output, beyond the play column.
 #pragma once
 
 #include <SDL.h>
@@ -22,7 +23,8 @@ public:
     UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
         : renderer_(renderer), textures_(textures), text_(text) {}
 
-    void draw(World& world, const View& view, const SDL_Rect& clip);
+    // `clip` is the play column, `whole` the output.
+    void draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole);
 
 private:
     void drawNode(const Node& node, const View& view, const SDL_Rect& clip);
@@ -31,6 +33,7 @@ private:
 
     SDL_Renderer* renderer_;
     QuadBatch* batch_ = nullptr;  // the batch of the draw in progress
+    SDL_Rect whole_{};            // the output of the draw in progress
     TextureCache& textures_;
     TextCache& text_;
 };

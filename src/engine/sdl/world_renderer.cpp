@@ -38,6 +38,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     Vec2 bottomRight = mapping_.toOutput({camera.screenWidth(), mapping_.viewBottom});
     int x0 = int(std::lround(topLeft.x)), y0 = int(std::lround(topLeft.y));
     SDL_Rect shown{x0, y0, int(std::lround(bottomRight.x)) - x0, int(std::lround(bottomRight.y)) - y0};
+    column_ = shown;
 
     // Every run's quads first, so the masked layers are composed before the screen is drawn.
     const std::vector<DrawRun> runs = buildDrawList(world);
@@ -60,7 +61,20 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         QuadBatch batch(renderer_);
         for (size_t i = 0; i < runs.size(); ++i) {
             if (runs[i].mode == MaskMode::None) {
-                for (const Quad& q : runQuads_[i]) batch.add(q);
+                // Furniture reaching past the column switches the clip off for its quads.
+                bool unclipped = false;
+                for (const Quad& q : runQuads_[i]) {
+                    if (q.pastColumn != unclipped) {
+                        batch.flush();
+                        unclipped = q.pastColumn;
+                        SDL_RenderSetClipRect(renderer_, unclipped ? nullptr : &shown);
+                    }
+                    batch.add(q);
+                }
+                if (unclipped) {
+                    batch.flush();
+                    SDL_RenderSetClipRect(renderer_, &shown);
+                }
                 continue;
             }
             batch.flush();
@@ -68,7 +82,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
             SDL_RenderSetClipRect(renderer_, &shown);
         }
     }
-    if (withUi) ui_.draw(world, view, shown);
+    if (withUi) ui_.draw(world, view, shown, SDL_Rect{0, 0, outputW, outputH});
     waiting_ = textures_.takeWaiting();
     if (waiting_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -105,6 +119,10 @@ void WorldRenderer::addQuads(const DrawItem& item, const View& view, std::vector
     if (const Sprite* s = item.sprite) {
         const Texture& t = textures_.picture(s->picture);
         out.push_back(quadFor(view, s->node().worldMatrix(), s->size, t.texture, t.uv, s->colour, s->flipX));
+        if (s->furniture) {
+            SDL_FRect b = boundsOf(out.back());
+            out.back().pastColumn = b.x < float(column_.x + column_.w) && b.x + b.w > float(column_.x);
+        }
         return;
     }
     const Particles& p = *item.particles;

@@ -54,6 +54,7 @@ private:
     SpriteMaskPass masks_;
     UiPass ui_;
     ScreenMapping mapping_;
+    SDL_Rect column_{};  // the play column this frame, in output pixels
     // Per run of this frame's draw list, kept between frames so their memory is reused.
     std::vector<std::vector<Quad>> runQuads_, runMasks_;
     std::vector<size_t> tickets_;

@@ -1,4 +1,6 @@
-// A UI picture: a picture name from the art catalogue and a tint colour.
+// A UI picture: a picture name from the art catalogue and a tint colour. A dialog's
+// shade covers the screen: drawn over the whole output, however wide, not only the
+// play column (its press area stays its own size).
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@ class Image : public UiElement {
 public:
     std::string picture;
     Colour colour{};
+    bool coversScreen = false;
 
     const char* typeName() const override { return "Image"; }
     void describe(nlohmann::json& out) const override;

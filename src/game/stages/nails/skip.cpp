@@ -1,7 +1,7 @@
 // The skip button jumps from the washing, cutting or filing straight to the decoration
 // board. The stages it leaves are stopped first, by name, so none of their waiting
 // steps brings back a marker, a tray, a cut edge or the table afterwards; once the
-// decoration has begun there is nothing left to skip, and a press does nothing.
+// decoration has begun there is nothing left to skip: the button goes away once used.
 #include "engine/core/world.h"
 #include "game/level/effects.h"
 #include "game/stages/common/stage_steps.h"
@@ -41,6 +41,7 @@ void NailStages::skip() {
     circlesN2->setActive(false);
     circlesN3->setActive(false);
     stage::resetProgressBar(*this);
+    skipBtn->setActive(false);
     startStage("circleAppear3");
 }
 
