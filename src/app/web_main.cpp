@@ -30,6 +30,7 @@
 #include "engine/storage/browser_storage.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/exit_panel.h"
+#include "engine/text/texts.h"
 
 // The page's side (web/pre.js and web/shell.html).
 EM_JS(void, salon_page_keep_change, (const char* path, const char* bytes, int size, int removed), {
@@ -40,6 +41,7 @@ EM_JS(void, salon_page_goodbye, (), { Module.salonGoodbye(); });
 EM_JS(void, salon_page_cannot_start, (const char* why), { Module.salonCannotStart(UTF8ToString(why)); });
 EM_JS(void, salon_page_waiting_for_art, (int waiting), { Module.salonWaitingForArt(!!waiting); });
 EM_JS(void, salon_page_back_answered, (int leaving), { Module.salonBackAnswered(!!leaving); });
+EM_JS(void, salon_page_language, (const char* code), { salonLanguageChanged(UTF8ToString(code)); });
 
 namespace {
 
@@ -59,6 +61,7 @@ bool artArriving = true;  // the page fetches the level art once the game shows
 // The exit dialog was opened by the page's back gesture: the page hears how it ends.
 bool backGesture = false;
 bool backDialogSeen = false;
+std::string pageLanguage;  // the language the page was last told the game shows
 
 void stopGame();
 
@@ -75,6 +78,11 @@ void frame() {
         salon_page_game_shown();
     }
     w.setScreenHeld(window->waitingForArt());
+    // The page's own lines (loading, notices) follow the game's language.
+    if (w.texts().language() != pageLanguage) {
+        pageLanguage = w.texts().language();
+        salon_page_language(pageLanguage.c_str());
+    }
     if (window->waitingForArt() != waitingShown) {
         waitingShown = !waitingShown;
         salon_page_waiting_for_art(waitingShown);

@@ -26,6 +26,7 @@
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "engine/text/texts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_router.h"
@@ -76,13 +77,15 @@ TEST_F(Family, TheGateAsksForThreeNumbersInWordsOnKeysOneToNine) {
     ASSERT_TRUE(test::gateOpen(world));
     std::vector<int> numbers = test::gateNumbers(world);
     ASSERT_EQ(numbers.size(), 3u);
-    std::string question = node(gatePath("Question")).get<engine::Label>()->text;
+    engine::Label& label = *node(gatePath("Question")).get<engine::Label>();
+    std::string question = world.texts().shown(label.text, label.values);
     EXPECT_EQ(question.find_first_of("0123456789"), std::string::npos) << question;
     for (int n = 1; n <= 9; ++n) EXPECT_NE(test::gateKey(world, n), nullptr) << n;
     EXPECT_NE(numbers[0], numbers[1]);
     EXPECT_NE(numbers[1], numbers[2]);
     EXPECT_NE(numbers[0], numbers[2]);
-    EXPECT_EQ(game::ParentalGate::questionText({7, 2, 9}), "Tap seven, then two, then nine");
+    game::ParentalGate::showQuestion(label, {7, 2, 9});
+    EXPECT_EQ(world.texts().shown(label.text, label.values), "Tap seven, then two, then nine");
 
     // The same seed asks the same question: tests and tools can count on it.
     engine::World again;

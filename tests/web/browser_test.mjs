@@ -379,6 +379,17 @@ test("the exit dialog's yes says goodbye, and a tap plays again from the main me
   await context.close();
 });
 
+test("in a Spanish browser the game and the page's own lines speak Spanish", async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, locale: 'es-ES' });
+  const page = await h.openGame(context, server.url);
+  await h.waitFor(page, 'the play button reads Jugar', async () =>
+    h.component(await h.describe(page, 'PlayButton/Text'), 'Label')?.shown === 'Jugar');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'es');
+  assert.match(await page.textContent('#loading'), /^Cargando…/);
+  assert.equal(await page.textContent('#goodbye div:nth-child(2)'), '¡Adiós! Gracias por visitar el salón.');
+  await context.close();
+});
+
 test('without WebGL the page says kindly that the salon cannot open', async () => {
   const bare = await h.launchChromium(['--disable-3d-apis']);
   try {

@@ -45,6 +45,7 @@ class Settings;
 class Platform;
 class SceneRegistry;
 class PictureBank;
+class Texts;
 class Storage;
 class Ticking;
 namespace ads {
@@ -125,6 +126,8 @@ public:
     bool artArriving() const { return artArriving_; }
     void setScreenHeld(bool held) { screenHeld_ = held; }
     bool screenHeld() const { return screenHeld_; }
+    // The shown texts, in the language in use (English until told otherwise).
+    Texts& texts() { return *texts_; }
     // The game's own files beyond the preferences (the album's pictures): in memory until
     // the platform hands over a persistent place. The handover is at start, before any
     // write, so it also clears what writes cut short by a kill left in that place.
@@ -202,6 +205,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SceneRegistry> scenes_;
     std::unique_ptr<PictureBank> pictures_;
+    std::unique_ptr<Texts> texts_;
     std::unique_ptr<Storage> files_;
     std::unique_ptr<ads::AdSdk> ads_;  // last: its callback thread stops first
 };

@@ -7,5 +7,6 @@ namespace game {
 
 inline constexpr const char* kGirlKey = "girlSelected";  // the chosen girl, dressed in every level
 inline constexpr const char* kLevelKey = "levelSelected";  // the chosen level's number; not read back
+inline constexpr const char* kLanguageKey = "language";  // 0 = the device's, 1-6 = kLanguages (language.h)
 
 }  // namespace game
