@@ -27,7 +27,7 @@ void finishLayer(NailStages& level, engine::Node& tool, engine::Node& points, co
                   {.tool = &tool, .collider = &tool.child(0), .effects = {level.makeupParticle},
                    .sounds = {level.rubSound}, .next = next},
                   {kDisarm, [&] { settleLayer(points, false, false, false); }, own, kBar, [&] { burstAtPolish(level); },
-                   kVoice, kHush, kChime, kQuiet});
+                   kVoice, kStopEffects, kChime, kStopSounds});
 }
 
 void burstAtPolish(NailStages& level) {

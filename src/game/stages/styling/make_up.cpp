@@ -14,9 +14,9 @@
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/slider.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -68,13 +68,10 @@ void StylingStages::brushRubbing1(engine::Node& collision) {
         *this, {.tool = &comb, .collider = &comb.child(0), .sounds = {combSound}},
         {stage::kDisarm,
          [&] {
-             styling::dropHair(*this);
-             styling::handOver(*this, true);
+             styling::putAway(*this, comb, styling::kCombAway, true);
              hairColour = 0;  // a combed style comes in her own colour
-             styling::sendBrushAway(*this, comb, styling::kCombAway);
-             styling::lowerOpaque(*this);
          },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] {
              styleCount = combStyle;
              engine::Node& grid = *engine::at(colorGrids, styleCount, "level3.colorGrids");
