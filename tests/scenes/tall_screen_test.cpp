@@ -25,7 +25,9 @@
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
 
 namespace {
@@ -274,6 +276,37 @@ TEST(WideScreen, ADialogsShadeDimsTheWholeWindow) {
     };
     EXPECT_LT(dimmed(beside), 0.8f) << "the shade dims the play area";
     EXPECT_NEAR(dimmed(corner), dimmed(beside), 0.08f) << "and the window's corner as much";
+}
+
+// "No" sends the exit dialog out of view, and its shade goes with it: the screen is as
+// bright as before the back key, on the game's own screen and on a wide one.
+TEST(WideScreen, ADialogSentAwayLeavesNoShade) {
+    for (Vec2 size : {Vec2{540, 960}, Vec2{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        ScreenGame game("level2", int(size.x), int(size.y));
+        ASSERT_TRUE(game.loaded());
+        std::string error;
+        auto canvas = canvasFor(game.world(), error);
+        if (!canvas) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+        game.seconds(kSettle);
+        engine::World& world = game.world();
+        canvas->draw(world);
+        PixelImage before = canvas->read();
+        world.input().queueBackKey();
+        game.seconds(0.1f);
+        engine::Node* no = world.find("ExitPanel/ExitDialog/NoButton");
+        ASSERT_NE(no, nullptr);
+        world.pointer().click(*no->get<engine::Button>());
+        game.seconds(0.5f);
+        canvas->draw(world);
+        PixelImage after = canvas->read();
+        keepShot(after, "level2-" + std::to_string(int(size.x)) + "-after-no");
+        auto luma = [](Rgba c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+        for (Vec2 p : {Vec2{3, size.y - 4}, Vec2{size.x / 2, size.y - 4}}) {
+            float was = std::max(1.0f, luma(before.at(int(p.x), int(p.y))));
+            EXPECT_GT(luma(after.at(int(p.x), int(p.y))) / was, 0.95f) << "a shade is left at " << p.x << "," << p.y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, TallScreen, ::testing::ValuesIn(allScenes()),
