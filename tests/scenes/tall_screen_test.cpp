@@ -309,6 +309,33 @@ TEST(WideScreen, ADialogSentAwayLeavesNoShade) {
     }
 }
 
+// Beside the play column a wide screen shows only the room: what waits hidden there (the
+// styling pages parked at the side during the spa) takes no press, while a tool in the
+// column still does.
+TEST(WideScreen, ATapBesideThePlayColumnPressesNothingHiddenThere) {
+    ScreenGame game("level1", 1280, 800);
+    ASSERT_TRUE(game.loaded());
+    game.seconds(kSettle);
+    engine::World& world = game.world();
+    engine::Node* hidden = world.find("table/page0/styles/0");
+    engine::Node* shampoo = world.findByName("shampoo");
+    ASSERT_TRUE(hidden && shampoo);
+    ASSERT_GT(std::abs(hidden->position().x), world.camera().halfWidth()) << "the page waits beside the column";
+    struct Case {
+        engine::Node* at;
+        engine::Node* pressed;
+    };
+    for (Case c : {Case{hidden, nullptr}, Case{shampoo, shampoo}}) {
+        SCOPED_TRACE(c.at->path());
+        Vec2 logical = world.camera().worldToScreen(c.at->position());
+        world.input().queuePointer(engine::PointerPhase::Down, logical);
+        game.seconds(kFrame);
+        EXPECT_EQ(world.pointer().pressedObject(), c.pressed);
+        world.input().queuePointer(engine::PointerPhase::Up, logical);
+        game.seconds(1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScene, TallScreen, ::testing::ValuesIn(allScenes()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
