@@ -130,10 +130,11 @@ void PointerRouter::process() {
         }
         if (ScrollView* sv = scrollViewAt(at)) pressedScroll_ = sv->node().id();
         bool uiTookIt = pressedButton_ || pressedScroll_;
-        // Beside the play column of a wide screen only the room is drawn: what waits
+        // Beside the play column of a wider output only the room is drawn: what waits
         // there hidden (pages, parked tools) must not answer a press either.
         const Camera& camera = world_.camera();
-        bool besideColumn = std::abs(at.x - camera.centre().x) > camera.halfWidth();
+        bool besideColumn =
+            camera.mapping().offsetX > 0 && std::abs(at.x - camera.centre().x) > camera.halfWidth();
         Node* n = uiTookIt ? uiTriggerObjectAt(at) : besideColumn ? nullptr : triggerObjectAt(at);
         if (n) {
             pressedObject_ = n->id();
