@@ -137,6 +137,7 @@ TEST_F(AlbumTest, AFailedWriteSaysSoAndKeepsTheEarlierPictures) {
 
         files.refusePictures = c.pictures;
         files.refuseIndex = c.index;
+        album.play.seconds(1.1f);  // a new press, not the first one's double tap
         album.takePicture();
         EXPECT_EQ(album.message(), "Could not save it. Your other pictures are safe.");
         EXPECT_EQ(indexed(files), std::vector<std::string>{"photo-000001.png"});
@@ -256,6 +257,23 @@ TEST_F(AlbumTest, TheSavedMessageLeavesTheLevelUpCardClear) {
             EXPECT_FALSE(message.meets(rectOf(*n))) << "the message covers the panel's " << part;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two quick taps on the camera save one photo; a tap a moment later saves the next.
+TEST_F(AlbumTest, ADoubleTapOnTheCameraSavesOnePhoto) {
+    album.finishLevel();
+    album.takePicture();
+    album.takePicture();
+    album.play.frames(3);
+    album.takePicture();
+    EXPECT_EQ(indexed(world.files()).size(), 1u) << "a double tap filled the album with copies";
+    album.play.seconds(1.5f);
+    album.takePicture();
+    EXPECT_EQ(indexed(world.files()).size(), 2u);
 }
 
 }  // namespace
