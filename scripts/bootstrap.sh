@@ -19,7 +19,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   librsvg2-bin fonts-sil-andika fonts-dejavu-core
-  sox libebur128-dev
+  sox libebur128-dev gettext
   libgl1-mesa-dri libegl1 libgles2 mesa-utils xvfb xauth
   emscripten dpkg-dev fonttools optipng pngquant chromium
   valgrind

@@ -20,11 +20,14 @@ for (const name of readdirSync(dist).sort()) {
   console.log(`${name.padEnd(19)} ${(bytes.length / 1e6).toFixed(3)} MB, gzipped ${(packed[name] / 1e6).toFixed(3)} MB`);
 }
 const sum = (names) => names.reduce((total, n) => total + (packed[n] || 0), 0) / 1e6;
-const program = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+// What the page needs before its first menu: the page with its scripts and the program;
+// the service worker, the build's list and the app's icons come beside or after it.
+const program = ['index.html', 'page-texts.js', 'offline.js', 'index.js', 'index.wasm', 'index.data'];
+const rest = Object.keys(packed).filter((name) => !name.startsWith('art-') && !program.includes(name));
 for (const size of ['1x', '2x']) {
   const art = ['menu', 'level'].flatMap((part) => [`art-${part}-${size}.js`, `art-${part}-${size}.data`]);
-  console.log(`download on a ${size} screen: ${sum([...program, ...art]).toFixed(2)} MB gzipped ` +
-              `(budget 2.8 MB; before the first menu: ${sum([...program, art[0], art[1]]).toFixed(2)} MB, budget 1.5 MB)`);
+  console.log(`download on a ${size} screen: ${sum([...program, ...rest, ...art]).toFixed(3)} MB gzipped ` +
+              `(budget 2.8 MB; before the first menu: ${sum([...program, art[0], art[1]]).toFixed(3)} MB, budget 1.5 MB)`);
 }
 
 const server = await h.serveBuild();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Gathers what the browser build downloads, as parts of one packed asset folder (art/,
 # sounds/, fonts/), each part a folder of OUT_DIR:
-#   web/pack-assets.sh ART_DIR SOUNDS_DIR FONT_FILE SOURCE_ART_DIR MENU_LIST OUT_DIR
-#   base/        the sounds but the music (Ogg Vorbis, made by the build) and the font: with the program
+#   web/pack-assets.sh ART_DIR SOUNDS_DIR FONT_FILE SOURCE_ART_DIR MENU_LIST OUT_DIR LOCALE_DIR FONT_LETTERS
+#   base/        the sounds but the music (Ogg Vorbis, made by the build), the font and
+#                the texts' catalogues (locale/*.mo): with the program
 #   menu-1x/     the menus' pictures at 1x (web/menu-art.txt says which they are)
 #   menu-2x/     the same at 2x, for screens of more than 1.25 device pixels a game pixel
 #   level-1x/    every other picture, and the music loops, fetched once the menus are up
@@ -11,14 +12,15 @@
 # keeps the picture within the quality floor (flat art almost always does), else kept,
 # then recompressed without loss.
 set -euo pipefail
-art=$1 sounds=$2 font=$3 source_art=$4 menu_list=$5 out=$6
+art=$1 sounds=$2 font=$3 source_art=$4 menu_list=$5 out=$6 locale=$7 font_letters=$8
 
 # 65 is the floor: the softest gradients (glow, rays) still show no banding at it, seen
 # side by side in game frames; 90 is where the palette stops paying off.
 QUALITY=65-90
 
 rm -rf "$out"
-for part in base/sounds base/fonts menu-1x/art menu-2x/art level-1x/art level-2x/art level-1x/sounds level-2x/sounds; do
+for part in base/sounds base/fonts base/locale menu-1x/art menu-2x/art level-1x/art level-2x/art level-1x/sounds \
+    level-2x/sounds; do
     mkdir -p "$out/$part"
 done
 
@@ -75,9 +77,11 @@ for ogg in "$sounds"/*.ogg; do
         *) cp "$ogg" "$out/base/sounds/" ;;
     esac
 done
-# Latin letters with their accents and the usual punctuation; no hinting, which the
-# game's large, smooth text does not need. It is packed under the name the game looks
-# for, whichever font the build found.
-pyftsubset "$font" --output-file="$out/base/fonts/Andika-Regular.ttf" \
-    --unicodes="U+0020-007E,U+00A0-00FF,U+0152-0153,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC" \
+# English is the game's own text: its catalogue, the others' template, is not needed here.
+find "$locale" -name '*.mo' ! -name 'en.mo' -exec cp {} "$out/base/locale/" \;
+# The letters of web/font-letters.txt; no hinting, which the game's large, smooth text
+# does not need. It is packed under the name the game looks for, whichever font the
+# build found.
+letters=$(grep -v '^#' "$font_letters" | tr -d '[:blank:]' | grep . | paste -sd, -)
+pyftsubset "$font" --output-file="$out/base/fonts/Andika-Regular.ttf" --unicodes="$letters" \
     --no-hinting --desubroutinize --layout-features='kern,liga'

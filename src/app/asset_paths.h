@@ -1,6 +1,6 @@
-// Where the game's files are: the rasterised art, the sounds and the fonts. By default the
-// build tree's art and the source tree's sounds (compiled in); `--assets DIR` or
-// SALON_ASSETS=DIR points at a packed folder holding art/, sounds/ and fonts/ instead.
+// Where the game's files are: the rasterised art, the sounds, the fonts and the texts'
+// catalogues. By default the build tree's (compiled in); `--assets DIR` or
+// SALON_ASSETS=DIR points at a packed folder holding art/, sounds/, fonts/ and locale/.
 // The Game sets the process's paths once at start-up; the offscreen view reads them.
 #pragma once
 
@@ -9,7 +9,7 @@
 namespace app {
 
 struct AssetPaths {
-    std::string art, sounds, fonts;
+    std::string art, sounds, fonts, locale;
 
     // `root` from the command line, else SALON_ASSETS, else the compiled-in defaults.
     static AssetPaths resolve(const std::string& root);

@@ -7,6 +7,8 @@
 #include "engine/storage/directory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "engine/text/texts.h"
+#include "game/shell/language.h"
 
 namespace app {
 
@@ -28,6 +30,8 @@ Game::Game(const Options& options) : options_(options) {
     content::registerScenes(w.scenes());
     setAssetPaths(AssetPaths::resolve(options.assetsDir));
     content::registerSounds(w.audio(), assetPaths().sounds, w.log());
+    w.texts().load(assetPaths().locale, game::translatedLanguages(), w.log());
+    game::applyLanguage(w);
 }
 
 void Game::runOneFrame(float dt) {

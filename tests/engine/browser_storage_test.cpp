@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/browser_storage.h"
@@ -32,7 +35,10 @@ protected:
     }
 
     std::unique_ptr<BrowserStorage> browser(const fs::path& dir) {
-        return std::make_unique<BrowserStorage>(dir.string(), [this] { ++handedOver; });
+        return std::make_unique<BrowserStorage>(dir.string(), [this](const std::string& path, const std::string* bytes) {
+            ++handedOver;
+            kept.emplace_back(path, bytes ? std::optional<std::string>(*bytes) : std::nullopt);
+        });
     }
     static std::string bytesOf(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -42,6 +48,8 @@ protected:
     fs::path root;
     Log log;
     int handedOver = 0;
+    // What the page was given to keep: a path and its bytes, or nothing for a removal.
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept;
 };
 
 TEST_F(BrowserStorageTest, PreferencesRoundTripBetweenTheBrowserAndTheNativeFile) {
@@ -88,6 +96,23 @@ TEST_F(BrowserStorageTest, AFailedWriteIsNotHandedOverAndIsReportedOnce) {
     EXPECT_NE(log.all()[0].find("browser storage " + (root / "blocker" / "data" / "prefs.json").string()),
               std::string::npos)
         << log.all()[0];
+}
+
+// The page keeps each change where a reload cannot lose it before IndexedDB has it, so
+// it is told what is now under each path: the bytes written, or that nothing is.
+TEST_F(BrowserStorageTest, EveryChangeIsHandedToThePageWithWhatIsNowThere) {
+    auto storage = browser(root / "web");
+    const std::string at = (root / "web").string() + "/";
+    ASSERT_TRUE(storage->write("album.json", "{broken"));
+    ASSERT_TRUE(storage->rename("album.json", "album.json.corrupt-1"));
+    ASSERT_TRUE(storage->write("photo-000001.png", "picture"));
+    ASSERT_TRUE(storage->remove("photo-000001.png"));
+    using Kept = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    EXPECT_EQ(kept, (Kept{{at + "album.json", "{broken"},
+                          {at + "album.json.corrupt-1", "{broken"},
+                          {at + "album.json", std::nullopt},
+                          {at + "photo-000001.png", "picture"},
+                          {at + "photo-000001.png", std::nullopt}}));
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -23,6 +25,7 @@
 #include "engine/storage/directory_storage.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/regular_file.h"
 #include "engine/storage/settings.h"
 
 using namespace engine;
@@ -99,6 +102,58 @@ TEST(DirectoryStorage, CreatesItsDirectoryOnFirstWriteAndLeavesOnlyTheFile) {
     EXPECT_EQ(storage.read("prefs.json"), std::string("second\0with a nul", 17));
     EXPECT_EQ(entries(tmp / "nested/data"), std::set<std::string>{"prefs.json"});
     EXPECT_EQ(storage.describe("prefs.json"), tmp / "nested/data/prefs.json");
+    // The player's own: folders it creates are closed to other users, whatever the umask.
+    for (const std::string& folder : {tmp / "nested", tmp / "nested/data"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+}
+
+// Someone who can write to the folder plants symlinks where a write would go: at the
+// target and at the temporary name a write once used. Neither is written through.
+TEST(DirectoryStorage, AWriteNeverFollowsAPlantedSymlink) {
+    TempDir tmp;
+    fs::create_directories(tmp / "data");
+    writeFile(tmp / "victim", "untouched");
+    for (const char* planted : {"shot.png", "shot.png.tmp", ".shot.png.tmp"})
+        fs::create_symlink(tmp / "victim", fs::path(tmp / "data") / planted);
+    ASSERT_TRUE(writeFileAtomically(tmp / "data/shot.png", "picture"));
+    DirectoryStorage storage(tmp / "data");
+    fs::create_symlink(tmp / "victim", tmp / "data/prefs.json");
+    ASSERT_TRUE(storage.write("prefs.json", "values"));
+
+    EXPECT_EQ(readFile(tmp / "victim"), "untouched");
+    EXPECT_FALSE(fs::is_symlink(tmp / "data/shot.png"));
+    EXPECT_EQ(readFile(tmp / "data/shot.png"), "picture");
+    EXPECT_EQ(storage.read("prefs.json"), "values");
+}
+
+// What the album needs of a storage beside reads and writes: the names it holds (never a
+// write's temporary), a rename, and a read that stops early on a huge blob.
+TEST(Storage, ListsRenamesAndReadsAtMostWhatIsAsked) {
+    TempDir tmp;
+    MemoryStorage memory;
+    DirectoryStorage directory(tmp / "data");
+    for (Storage* storage : std::initializer_list<Storage*>{&memory, &directory}) {
+        SCOPED_TRACE(storage->describe(""));
+        ASSERT_TRUE(storage->write("a.png", "0123456789"));
+        ASSERT_TRUE(storage->write("b.json", "{}"));
+        if (storage == &directory) writeFile(tmp / "data/.a.png.Ab12Cd", "cut short");
+        std::vector<std::string> names = storage->list();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"a.png", "b.json"}));
+
+        EXPECT_EQ(storage->readAtMost("a.png", 4), "01234") << "one byte past the limit says there is more";
+        EXPECT_EQ(storage->readAtMost("a.png", 10), "0123456789");
+        EXPECT_EQ(storage->readAtMost("missing", 10), std::nullopt);
+
+        ASSERT_TRUE(storage->rename("b.json", "b.json.corrupt-1"));
+        EXPECT_FALSE(storage->exists("b.json"));
+        EXPECT_EQ(storage->read("b.json.corrupt-1"), "{}");
+        EXPECT_FALSE(storage->rename("missing", "c"));
+        EXPECT_FALSE(storage->rename("a.png", "../a.png"));
+    }
 }
 
 TEST(DirectoryStorage, AWriteThatCannotHappenReportsFalseAndKeepsTheOldFile) {
@@ -248,10 +303,30 @@ TEST(Preferences, ABrokenFileIsOneWarningAndIsKeptAsideBeforeTheNextWriteReplace
         IntMap expected = c.kept;
         expected["fresh"] = 5;
         EXPECT_EQ(intsIn(tmp / "prefs.json"), expected);
-        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt"), c.bytes) << "the broken file, kept as it was";
+        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt-1"), c.bytes) << "the broken file, kept as it was";
         prefs.setInt("fresh", 6);
-        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt"), c.bytes) << "kept once, not overwritten by later saves";
+        EXPECT_EQ(readFile(tmp / "prefs.json.corrupt-1"), c.bytes) << "kept once, not overwritten by later saves";
         EXPECT_EQ(warnings(log).size(), 1u);
+    }
+}
+
+// A broken file at each of five starts: each is kept in a backup of its own, the three
+// newest at most, so a second broken file never replaces the first one's backup.
+TEST(Preferences, EachBrokenFileIsKeptInANumberedBackupOfItsOwn) {
+    TempDir tmp;
+    const std::vector<std::string> broken = {"{1", "{2", "{3", "{4", "{5"};
+    for (size_t start = 0; start < broken.size(); ++start) {
+        writeFile(tmp / "prefs.json", broken[start]);
+        QuietLog log;
+        Preferences prefs;
+        prefs.useStorage(directoryOf(tmp), log);
+        prefs.setInt("level", int(start));
+        std::vector<std::string> kept;
+        for (int n = 1; n <= 4; ++n)
+            if (fs::exists(tmp / ("prefs.json.corrupt-" + std::to_string(n))))
+                kept.push_back(readFile(tmp / ("prefs.json.corrupt-" + std::to_string(n))));
+        std::vector<std::string> expected(broken.begin() + long(start >= 3 ? start - 2 : 0), broken.begin() + long(start) + 1);
+        EXPECT_EQ(kept, expected) << "after start " << start;
     }
 }
 
@@ -607,6 +682,49 @@ TEST(Settings, NumbersOutOfRangeAreReportedByKeyAndTheRestIsKept) {
     EXPECT_TRUE(kept.settings.getBool("test.on"));
 }
 
+// A setting with a safe side (the ad profile's families) takes it whenever the file is
+// there but its word on the key cannot be trusted; a missing file or key keeps the
+// default. A key written twice is reported; the last one holds where there is no safe side.
+TEST(Settings, ASettingWithASafeSideTakesItWhenTheFileCannotBeTrusted) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // none: no file at all
+        std::string mode;
+        std::string text;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "open", "plain", {}},
+        {"not named", R"({"test.text": "fancy"})", "open", "fancy", {}},
+        {"named", R"({"test.mode": "guarded"})", "guarded", "plain", {}},
+        {"a trailing comma", R"({"test.mode": "open", "test.text": "fancy",})", "guarded", "plain",
+         {"not a JSON object; using the built-in defaults, and to be safe 'guarded' for 'test.mode'"}},
+        {"a number", R"({"test.mode": 0, "test.text": "fancy"})", "guarded", "fancy",
+         {"'test.mode' should be a string; using 'guarded' to be safe"}},
+        {"beyond a double", R"({"test.mode": 1e999})", "guarded", "plain", {"'test.mode' is a number too large"}},
+        {"twice alike", R"({"test.mode": "open", "test.mode": "open"})", "open", "plain",
+         {"'test.mode' is written 2 times; the last one holds"}},
+        {"twice unlike", R"({"test.mode": "guarded", "test.text": "fancy", "test.mode": "open"})", "guarded", "fancy",
+         {"'test.mode' is written 2 times with different values; using 'guarded' to be safe"}},
+        {"text twice unlike", R"({"test.text": "fancy", "test.text": "plainer"})", "open", "plainer",
+         {"'test.text' is written 2 times with different values; the last one holds"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFixture f;
+        f.settings.declare({{"test.mode", "open", "guarded"}});
+        if (c.file) {
+            ASSERT_TRUE(f.storage.write("settings.json", *c.file));
+        }
+        f.settings.load(f.storage);
+        EXPECT_EQ(f.settings.getString("test.mode"), c.mode);
+        EXPECT_EQ(f.settings.getString("test.text"), c.text);
+        auto w = warnings(f.log);
+        ASSERT_EQ(w.size(), c.warned.size()) << (w.empty() ? "" : w[0]);
+        for (size_t i = 0; i < w.size(); ++i) EXPECT_NE(w[i].find(c.warned[i]), std::string::npos) << w[i];
+    }
+}
+
 TEST(Settings, UnknownKeysAreNamedTwentyTimesThenCounted) {
     json file = json::object();
     for (int k = 0; k < 35; ++k) file["typo" + std::to_string(k)] = k;
@@ -638,11 +756,14 @@ TEST(Settings, AFileNamedOnTheCommandLine) {
     EXPECT_EQ(f.settings.getString("test.text"), "from file");
     EXPECT_TRUE(warnings(f.log).empty());
 
-    for (const std::string& bad : {tmp / "missing.json", tmp / "dir.json"}) {
+    // A file that is there but cannot be read is not trusted; a missing one keeps the defaults.
+    for (const auto& [bad, mode] : {std::pair{tmp / "missing.json", "open"}, std::pair{tmp / "dir.json", "guarded"}}) {
         SCOPED_TRACE(bad);
         SettingsFixture g;
+        g.settings.declare({{"test.mode", "open", "guarded"}});
         g.settings.loadFile(bad);
         EXPECT_EQ(g.settings.getString("test.text"), "plain");
+        EXPECT_EQ(g.settings.getString("test.mode"), mode);
         ASSERT_EQ(warnings(g.log).size(), 1u);
         EXPECT_NE(warnings(g.log)[0].find(bad), std::string::npos);
     }
@@ -744,6 +865,12 @@ TEST(Platform, OnlyWebAddressesAreOpened) {
         {"https://example.com:/x", false},
         {"https://example.com:8o", false},
         {"https://.example.com", false},
+        {"https://example..com", false},
+        {"https://example.com.", false},
+        {"https://example.-com", false},
+        {"https://example.com:65535", true},
+        {"https://example.com:99999", false},
+        {"https://example.com:0", false},
         {"https://exa_mple.com", false},
         {"https://[::1]/", false},
         {"https://example.com/?q=" + std::string(2048 - 23, 'a'), true},

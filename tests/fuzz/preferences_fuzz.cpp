@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/backups.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "fuzz_check.h"
@@ -28,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto saved = nlohmann::json::parse(place.read(engine::Preferences::kFileName).value_or(""), nullptr, false);
     FUZZ_CHECK(saved.is_object() && saved.value("fuzz.level", 0) == 7, "the change is saved");
     FUZZ_CHECK(saved.size() >= loaded, "no loaded value is dropped");
-    if (!whole) FUZZ_CHECK(place.read(engine::Preferences::kCorruptName) == bytes, "the broken file is kept");
+    if (!whole) FUZZ_CHECK(place.read(engine::backupName(engine::Preferences::kFileName, 1)) == bytes, "the broken file is kept");
     return 0;
 }

@@ -70,6 +70,25 @@ TEST(AdsFamilies, TheStandardProfileLeavesRequestsUntaggedAndAChangedProfileHold
     EXPECT_EQ(w.network().requests().back().configuration.childDirected, ChildDirectedTreatment::Yes);
 }
 
+// Answers to requests made before a switch arrive after it: they are dropped, and the
+// interstitial the break shows is one asked for under families.
+TEST(AdsFamilies, AnswersAskedForBeforeAProfileSwitchAreDroppedWhenTheyArrive) {
+    AdsWorld w({{"ads.loadLatency", 1}});
+    w.startIn("Menu");
+    w.player.seconds(1.1f);  // started: the standard banner and interstitial are on their way
+    ASSERT_TRUE(w.logged("Requesting Interstitial ad."));
+    w.world.prefs().setInt(game::kAdProfileKey, 1);
+    w.player.seconds(2);
+    EXPECT_TRUE(w.logged("The answer to \"Requesting Interstitial ad.\" was asked for under the other ad profile; dropped."));
+    ASSERT_TRUE(w.ads().interstitialAd);
+    for (int level = 0; level < game::AdController::kLevelsPerBreak; ++level) w.ads().OfferBreakAd(nullptr);
+    w.frames(2);
+    ASSERT_NE(w.fullScreenAd(), nullptr);
+    const auto& shown = w.network().shown().back();
+    EXPECT_EQ(shown.format, AdFormat::Interstitial);
+    EXPECT_EQ(w.network().requests().at(shown.request).configuration.maxAdContentRating, "G");
+}
+
 TEST(AdsFamilies, ALevelStartsWithoutAnInterstitial) {
     AdsWorld w(kFamilies);
     w.startIn("Menu");

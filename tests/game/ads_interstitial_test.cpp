@@ -26,6 +26,36 @@ TEST(AdsInterstitial, ALevelStartedBeforeAnyInterstitialLoadedAsksForOne3sLater)
     EXPECT_EQ(w.count(kRequesting), 2);
 }
 
+// In a browser the level's art may still be arriving, and the screen shows only the
+// background until it has: the ad waits up to a second for a frame drawn whole, and is
+// not shown at all (nor later in play) when none comes.
+TEST(AdsInterstitial, AnAdTheScreenCannotShowWithinASecondIsNotShown) {
+    struct Case {
+        float heldSeconds;  // how long the level's frames cannot be drawn whole
+        bool shown;
+    };
+    for (Case c : {Case{0.5f, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.heldSeconds);
+        AdsWorld w;
+        w.startIn("Menu");
+        ASSERT_TRUE(w.ads().interstitialAd);
+        w.world.setArtArriving(true);
+        w.world.loadSceneNow("Level");
+        w.world.setScreenHeld(true);
+        w.player.seconds(c.heldSeconds);
+        EXPECT_EQ(w.fullScreenAd(), nullptr) << "nothing counted as seen while it cannot be seen";
+        w.world.setScreenHeld(false);
+        w.world.setArtArriving(false);
+        w.frames(2);
+        EXPECT_EQ(w.fullScreenAd() != nullptr, c.shown);
+        EXPECT_EQ(w.logged("Interstitial ad is shown"), c.shown);
+        EXPECT_EQ(w.logged("Interstitial ad is not ready yet."), !c.shown);
+        w.player.seconds(5);
+        EXPECT_EQ(w.fullScreenAd() != nullptr, c.shown) << "no ad pops up later in play";
+        EXPECT_EQ(w.count(kRequesting), 2) << "the usual reload";
+    }
+}
+
 TEST(AdsInterstitial, TwoLevelStartsWithin3sScheduleTwoReloadsEachDestroyingTheAdBeforeIt) {
     AdsWorld w;
     w.startIn("Menu");

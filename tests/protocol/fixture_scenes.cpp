@@ -40,6 +40,7 @@ public:
     std::vector<engine::NodeRef> points;
     std::vector<float> weights{0.5f, 1};
     int presses = 0, releases = 0, clicks = 0;
+    std::string clickedWith;  // the UI's selection as each button's handler ran, "Go;Other;"
     bool raised = false;
 
     const char* typeName() const override { return "FieldKinds"; }
@@ -60,6 +61,7 @@ public:
         v("presses", presses);
         v("releases", releases);
         v("clicks", clicks);
+        v("clickedWith", clickedWith);
         v("raised", raised);
         v("started", started());
     }
@@ -164,12 +166,18 @@ void buildKinds(engine::World& w) {
     kinds.picture = sprite;
     kinds.points = {engine::NodeRef(row.child(0)), engine::NodeRef()};
 
-    engine::Node& go = w.createNode("Go", &stage);
-    go.setLocalPosition({-2, -3, 0});
-    auto& button = go.add<engine::Button>();
-    button.size = {2, 1};
     engine::Ref<FieldKinds> ref(kinds);
-    button.bind("FieldKinds.click()", [ref] { ++ref->clicks; });
+    for (const char* name : {"Go", "Other"}) {
+        engine::Node& go = w.createNode(name, &stage);
+        go.setLocalPosition({name == std::string("Go") ? -2.f : 2.f, -3, 0});
+        auto& button = go.add<engine::Button>();
+        button.size = {2, 1};
+        button.bind("FieldKinds.click()", [ref, &w] {
+            ++ref->clicks;
+            engine::Node* selected = w.pointer().selected();
+            ref->clickedWith += (selected ? selected->name() : std::string("none")) + ";";
+        });
+    }
 
     if (!w.find("Keeper")) {
         engine::Node& keeper = w.createNode("Keeper");

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/automation_child.h"
+#include "support/child_process.h"
 #include "protocol/face_care_fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(Protocol, CommandsAnswerAsDocumented) {
         {{{"cmd", "find"}, {"component", "FieldKinds"}}, {{"paths", {"Stage/Counter"}}}},
         {{{"cmd", "find"}, {"name", "dot"}, {"component", "Sprite"}}, {{"paths", json::array()}}},
         {{{"cmd", "find"}}, {{"paths", {"Stage", "Stage/Counter", "Stage/Row", "Stage/Row/dot", "Stage/Row/#1",
-                                        "Stage/Row/#2", "Stage/Go", "Keeper"}}}},
+                                        "Stage/Row/#2", "Stage/Go", "Stage/Other", "Keeper"}}}},
         {{{"cmd", "get"}, {"path", "Stage/Row/#2"}},
          {{"object", {{"name", "dot"}, {"path", "Stage/Row/#2"}, {"tag", "Untagged"}, {"active", true},
                       {"activeInTree", true}, {"localPos", {2, -1, 0}}, {"worldPos", {2, -1, 0}},
@@ -123,7 +124,7 @@ TEST(Protocol, ErrorsNameWhatWasWrongAndTheSessionGoesOn) {
         {R"({"cmd":"step","frames":1,"seconds":1})", "not both"},
         {R"({"cmd":"step","frame":1})", "step: unknown argument \"frame\""},
         {R"({"cmd":"find","nmae":"dot"})", "find: unknown argument \"nmae\""},
-        {R"({"cmd":"get","path":"Stage/Rwo/dot"})", "\"Stage\" has no child \"Rwo\" (its children: Counter, Row, Go)"},
+        {R"({"cmd":"get","path":"Stage/Rwo/dot"})", "\"Stage\" has no child \"Rwo\" (its children: Counter, Row, Go, Other)"},
         {R"({"cmd":"get","path":"Stage/Row/#3"})", "\"Stage/Row\" has no child \"#3\""},
         {R"({"cmd":"get","path":"Nowhere"})", "there is no root object \"Nowhere\""},
         {R"({"cmd":"get","path":"Stage//Row"})", "empty segment"},
@@ -164,6 +165,24 @@ TEST(Protocol, ErrorsNameWhatWasWrongAndTheSessionGoesOn) {
     EXPECT_EQ(session.process().wait(), 0) << "the end of input ends the session normally";
 }
 
+// The parser's own reasons may quote the whole line; the error quotes a short part of it.
+TEST(Protocol, AHugeBrokenLineIsNamedInAShortError) {
+    AutomationChild session = fixtureSession();
+    const std::string megabyte(1 << 20, '7');
+    const std::pair<std::string, std::string> table[] = {
+        {R"({"cmd":"load","scene":")" + megabyte, "malformed JSON"},
+        {R"({"cmd":"step","frames":)" + megabyte + "}", "number overflow"},
+        {R"({"cmd":"step","frames":1e)" + megabyte + "}", "number overflow"},
+    };
+    for (const auto& [line, reason] : table) {
+        json answer = session.send(line);
+        std::string error = answer.value("error", "");
+        EXPECT_NE(error.find(reason), std::string::npos) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 400u);
+    }
+    EXPECT_TRUE(matches(session.send(R"({"cmd":"step","frames":1})"), {{"ok", true}, {"frame", 1}}));
+}
+
 TEST(Protocol, InputReachesTheGameOnTheNextSteppedFrame) {
     AutomationChild session = fixtureSession();
     auto counters = [&] { return session.send(R"({"cmd":"fields","path":"Stage/Counter","component":"FieldKinds"})")["fields"]; };
@@ -199,6 +218,45 @@ TEST(Protocol, AClickWaitsForTheHeldPressToEnd) {
     EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Go"})")["ok"], true);
     session.send(R"({"cmd":"step","frames":2})");
     EXPECT_TRUE(matches(counters(), {{"presses", 1}, {"releases", 1}, {"clicks", 1}}));
+
+    // A press on Go, its release, then a click on Other, all before the next frame: the
+    // release clicks Go with Go selected, and only then does Other's click act.
+    session.send(R"({"cmd":"pointer","phase":"down","x":-2,"y":-3})");
+    session.send(R"({"cmd":"step","frames":1})");
+    session.send(R"({"cmd":"pointer","phase":"up","x":-2,"y":-3})");
+    EXPECT_EQ(session.send(R"({"cmd":"click","path":"Stage/Other"})")["ok"], true);
+    session.send(R"({"cmd":"step","frames":2})");
+    EXPECT_TRUE(matches(counters(), {{"clicks", 3}, {"clickedWith", "Go;Go;Other;"}}));
+}
+
+// A finger never leaves the screen: the soap dragged to a huge point stays at the edge
+// and slides home after the release, as the player can see and press it again.
+TEST(Protocol, AHugePointerCoordinateNeverLosesADraggedTool) {
+    test::TempDir data;
+    AutomationChild session({SALON_BINARY, "--automation", "--data-dir", data.path().string()});
+    session.send(R"({"cmd":"load","scene":"level5"})");
+    session.send(R"({"cmd":"step","seconds":3})");
+    const std::string soap = "toolTray/group1/slotSoap/soap";
+    json home = session.send(json{{"cmd", "get"}, {"path", soap}})["object"]["worldPos"];
+    ASSERT_TRUE(home.is_array()) << home.dump();
+    session.send(json{{"cmd", "pointer"}, {"phase", "down"}, {"x", home[0]}, {"y", home[1]}});
+    session.send(R"({"cmd":"step","frames":2})");
+    for (const char* far : {R"({"cmd":"pointer","phase":"move","x":1e30,"y":1e30})",
+                            R"({"cmd":"pointer","phase":"move","x":-1e300,"y":1e300})"}) {
+        session.send(far);
+        session.send(R"({"cmd":"step","frames":2})");
+        json at = session.send(json{{"cmd", "get"}, {"path", soap}})["object"]["worldPos"];
+        ASSERT_TRUE(at[0].is_number() && at[1].is_number()) << far << " -> " << at.dump();
+        EXPECT_LT(std::fabs(at[0].get<double>()), 20.0) << far;
+        EXPECT_LT(std::fabs(at[1].get<double>()), 20.0) << far;
+    }
+    session.send(R"({"cmd":"pointer","phase":"up","x":1e300,"y":-1e300})");
+    session.send(R"({"cmd":"step","frames":300})");
+    json back = session.send(json{{"cmd", "get"}, {"path", soap}})["object"]["worldPos"];
+    ASSERT_TRUE(back[0].is_number()) << back.dump();
+    EXPECT_NEAR(back[0].get<double>(), home[0].get<double>(), 1e-3);
+    EXPECT_NEAR(back[1].get<double>(), home[1].get<double>(), 1e-3);
+    session.send(R"({"cmd":"quit"})");
 }
 
 TEST(Protocol, DeeplyNestedValuesAreRefusedWithoutEndingTheSession) {
@@ -246,6 +304,7 @@ TEST(Protocol, FieldsShowEveryKindOfValue) {
         {"presses", 0},
         {"releases", 0},
         {"clicks", 0},
+        {"clickedWith", ""},
         {"raised", false},
         {"started", false},
     };

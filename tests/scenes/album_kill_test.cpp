@@ -1,8 +1,10 @@
-// The album under SIGKILL. A child process (the game with a full album and the level-up
-// panel up) presses the camera, then "make room", which deletes the oldest picture and
-// saves the new one: two writes of the index, one picture written, one removed. It is
-// killed at a random moment, from before its first write to after its last, and the next
-// start must find every picture whole, the index old or new, and no temporary left.
+// The album under SIGKILL. A child process (the game with the level-up panel up) presses
+// the camera, and "make room" when the album is full: the new picture is written, the
+// oldest removed, the index written. Now and then the test deletes a picture first, so
+// some presses save into a free place. The child is killed at a random moment, from
+// before its first write to after its last, and the next start must find every picture
+// whole, none lost but the oldest one the child let go, the index whole, no temporary
+// left, and every picture listed while the album has room.
 //
 // The suite runs 200 kills, a couple of seconds; SALON_ALBUM_KILLS=1000 runs the
 // thousand (each kill costs a fork, a start and a look at every picture).
@@ -129,7 +131,7 @@ int killCount() {
     return count && std::atoi(count) > 0 ? std::atoi(count) : 200;
 }
 
-TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNew) {
+TEST(AlbumKill, KillsWhileSavingPicturesLoseNoPictureAndTheNextStartListsEveryOneThatFits) {
     test::TempDir tmp;
     app::Options options;
     options.dataDir = tmp.path().string();
@@ -165,27 +167,21 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
     std::chrono::duration<double> press{};
     for (int round = 0; round <= kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
+        if (round > 0 && random() % 3 == 0) {
+            game::Album album(game->world());
+            ASSERT_FALSE(album.photos().empty());
+            ASSERT_TRUE(album.remove(album.photos()[random() % album.photos().size()].file));
+        }
         const std::optional<Index> before = readIndex(folder);
         ASSERT_TRUE(before);
         const std::set<std::string> filesBefore = entries(folder, false);
-        // The album's own choice: the first number from "next" that no file has.
-        shot = before->next;
-        while (filesBefore.count(fileName(shot))) ++shot;
+        // Pictures waiting for room join the album as the child's press opens it, so the
+        // press makes room when the folder holds a full album, and the oldest file goes.
+        const bool makesRoom = filesBefore.size() >= size_t(game::Album::kMaxPictures);
+        const std::string oldest = *filesBefore.begin();
+        // The album's own choice: the first number past the index's and every file's.
+        shot = std::max(before->next, filesBefore.empty() ? 1 : numberOf(*filesBefore.rbegin()) + 1);
         (void)pictures.of(shot);
-
-        // What the index may be after the kill, in the order the child writes it.
-        std::vector<Index> states{*before};
-        std::vector<std::string> names{"untouched"};
-        Index state = *before;
-        if (state.photos.size() >= size_t(game::Album::kMaxPictures)) {
-            state.photos.erase(state.photos.begin());
-            states.push_back(state);
-            names.push_back("oldest deleted");
-        }
-        state.photos.push_back(fileName(shot));
-        state.next = shot + 1;
-        states.push_back(state);
-        names.push_back("new picture saved");
 
         int done[2];
         ASSERT_EQ(::pipe(done), 0);
@@ -231,52 +227,45 @@ TEST(AlbumKill, KillsWhileSavingPicturesLeaveEveryPictureWholeAndTheIndexOldOrNe
         EXPECT_EQ(entries(folder, true), std::set<std::string>{}) << "the start clears what a cut write left";
         game::Album album(next->world());
         album.loadPictures();
-        for (const std::string& line : next->world().log().all())
-            ASSERT_EQ(line.find("album:"), std::string::npos) << line;
+        for (const std::string& line : next->world().log().all()) {
+            if (line.rfind("warning: album:", 0) != 0) continue;
+            // The one warning a kill may leave: the oldest's file went, the index had not followed.
+            ASSERT_TRUE(makesRoom && line.find(oldest + " is missing") != std::string::npos) << line;
+        }
 
         const std::optional<Index> after = readIndex(folder);
         ASSERT_TRUE(after) << "the index is whole";
-        auto at = std::find(states.begin(), states.end(), *after);
-        ASSERT_NE(at, states.end()) << "index neither old nor new: " << describe(*after) << "; before "
-                                    << describe(*before);
-        const size_t phase = size_t(at - states.begin());
-        ++reached[names[phase]];
-        if (byte) {
-            ASSERT_EQ(byte, 'y') << "the child was told the picture was saved";
-            ASSERT_EQ(phase, states.size() - 1) << "a picture reported saved is in the index";
-            ++finished;
-        }
         std::vector<std::string> loaded;
         for (const game::Album::Photo& p : album.photos()) loaded.push_back(p.file);
         ASSERT_EQ(loaded, after->photos) << "every picture listed loads";
+        ASSERT_TRUE(std::is_sorted(after->photos.begin(), after->photos.end())) << "oldest first: " << describe(*after);
 
         const std::set<std::string> files = entries(folder, false);
-        for (const std::string& listed : after->photos) ASSERT_TRUE(files.count(listed)) << listed << " is listed";
         for (const std::string& file : files) {
             ASSERT_EQ(test::readFile(folder / file), pictures.of(numberOf(file))) << file << " is not whole";
-            if (!filesBefore.count(file)) {
-                ASSERT_EQ(file, fileName(shot)) << "only the new picture appears";
-            }
+            if (!filesBefore.count(file)) ASSERT_EQ(file, fileName(shot)) << "only the new picture appears";
         }
-        for (const std::string& file : filesBefore) {
-            if (!files.count(file)) {
-                ASSERT_TRUE(file == before->photos.front() && phase > 0) << file << " lost";
-            }
+        for (const std::string& file : filesBefore)
+            if (!files.count(file)) ASSERT_TRUE(makesRoom && file == oldest) << file << " lost";
+        if (after->photos.size() < size_t(game::Album::kMaxPictures))
+            ASSERT_EQ(after->photos.size(), files.size()) << "a picture is left out of an album with room";
+        const bool listed = std::count(after->photos.begin(), after->photos.end(), fileName(shot)) == 1;
+        if (byte) {
+            ASSERT_EQ(byte, 'y') << "the child was told the picture was saved";
+            ASSERT_TRUE(listed) << "a picture reported saved is in the album";
+            ++finished;
         }
-        if (files.count(fileName(shot))) {
-            std::optional<engine::sdl::PixelImage> image = engine::sdl::decodePng(test::readFile(folder / fileName(shot)));
-            ASSERT_TRUE(image);
-            EXPECT_EQ(image->width, kWidth);
-            EXPECT_EQ(image->height, kHeight);
-            EXPECT_TRUE(image->rgba == noise(shot)) << "the new picture shows what the camera took";
-        }
+        ++reached[!files.count(fileName(shot)) ? "not written"
+                  : listed                     ? "in the album"
+                                               : "written, waiting for room"];
+        if (makesRoom && !files.count(oldest)) ++reached["oldest gone"];
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("album kills: %d at random moments within a press of %.1f ms and one after it, in %.1f s; the child "
                 "finished first: %d; temporaries left by a kill: %d;",
                 kills, press.count() * 1000, seconds, finished, temporariesLeft);
     for (const auto& [name, count] : reached) std::printf(" %s: %d;", name.c_str(), count);
-    std::printf(" pictures outside the index: %zu\n",
+    std::printf(" pictures outside the full album: %zu\n",
                 entries(folder, false).size() - readIndex(folder)->photos.size());
 }
 

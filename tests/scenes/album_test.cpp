@@ -4,6 +4,7 @@
 // which hold as root) and pictures gone missing or corrupt.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -203,15 +204,154 @@ TEST_F(AlbumTest, AMissingOrCorruptPictureIsLeftOutWithOneWarningEach) {
     std::vector<uint8_t> rgba(4 * 4 * 4, 120);
     ASSERT_TRUE(world.files().write("photo-000001.png", *engine::sdl::encodePng(rgba.data(), 4, 4)));
     ASSERT_TRUE(world.files().write("photo-000003.png", "these bytes are no picture"));
-    ASSERT_TRUE(world.files().write(
-        game::Album::kIndexName,
-        R"({"next": 4, "photos": ["photo-000001.png", "photo-000002.png", "photo-000003.png", "../prefs.json"]})"));
+    // A small file whose header claims 16384 x 16384 pixels: decoding it would cost seconds and gigabytes.
+    std::string claims = *engine::sdl::encodePng(rgba.data(), 4, 4);
+    for (size_t at : {16, 20}) claims.replace(at, 4, std::string("\0\0\x40\0", 4));
+    ASSERT_TRUE(world.files().write("photo-000004.png", claims));
+    ASSERT_TRUE(world.files().write(game::Album::kIndexName,
+                                    R"({"next": 5, "photos": ["photo-000001.png", "photo-000002.png", "photo-000003.png",)"
+                                    R"( "photo-000004.png", "../prefs.json"]})"));
     album.openAlbum();
     EXPECT_EQ(album.grid(), std::vector<std::string>{"photo:photo-000001.png"});
     std::set<std::string> warned;
     for (const std::string& line : world.log().all())
         if (line.find("it is left out") != std::string::npos) warned.insert(line);
-    EXPECT_EQ(warned.size(), 3u) << testing::PrintToString(warned);
+    EXPECT_EQ(warned.size(), 4u) << testing::PrintToString(warned);
+    EXPECT_TRUE(world.log().contains("photo-000004.png claims 16384 x 16384 pixels"));
+}
+
+// A picture file of the album: a small whole PNG.
+std::string smallPng(uint8_t shade) {
+    std::vector<uint8_t> rgba(4 * 4 * 4, shade);
+    return *engine::sdl::encodePng(rgba.data(), 4, 4);
+}
+
+std::string photo(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "photo-%06d.png", number);
+    return name;
+}
+
+// Memory storage whose index is there but cannot be read, as a file without read access.
+class UnreadableIndexStorage : public engine::MemoryStorage {
+public:
+    std::optional<std::string> read(const std::string& name) override {
+        return name == game::Album::kIndexName ? std::nullopt : engine::MemoryStorage::read(name);
+    }
+    std::optional<std::string> readAtMost(const std::string& name, size_t limit) override {
+        return name == game::Album::kIndexName ? std::nullopt : engine::MemoryStorage::readAtMost(name, limit);
+    }
+};
+
+// One fixture index per fault, beside pictures 1 to 3 in the folder. Whatever the index
+// says, opening the album shows every picture in the folder (oldest first, 60 at most),
+// a broken index is kept as a numbered backup, an unreadable one is left as it is, and
+// the next camera press saves without losing any earlier picture.
+TEST_F(AlbumTest, WhateverTheIndexSaysNoPictureInTheFolderIsLost) {
+    std::string nested(30000, '[');  // deep, yet within the size an index may have
+    std::string deeper(200000, '[');
+    std::string many = R"({"next": 4, "photos": [)";
+    for (int k = 1; k <= 61; ++k) many += (k > 1 ? ", \"" : "\"") + photo(k) + "\"";
+    many += "]}";
+    std::string huge = R"({"next": 4, "photos": [)";
+    while (huge.size() < 300000) huge += "\"" + photo(1) + "\", ";
+    huge += "\"" + photo(2) + "\"]}";
+    std::string missing = R"({"next": 200, "photos": [)";
+    for (int k = 100; k < 160; ++k) missing += (k > 100 ? ", \"" : "\"") + photo(k) + "\"";
+    missing += "]}";
+
+    enum class Kept { Index, Backup, AsItWas };
+    struct Case {
+        const char* name;
+        std::string index;
+        Kept kept;
+        std::string saved;  // the camera's next picture, or empty when nothing may be saved
+    };
+    const Case cases[] = {
+        {"a whole index", R"({"next": 4, "photos": ["photo-000001.png", "photo-000002.png", "photo-000003.png"]})",
+         Kept::Index, photo(4)},
+        {"nested 30,000 deep under photos", R"({"next": 4, "photos": )" + nested, Kept::Backup, photo(4)},
+        {"nested 200,000 deep under photos", R"({"next": 4, "photos": )" + deeper, Kept::Backup, photo(4)},
+        {"a trailing comma", R"({"next": 4, "photos": ["photo-000001.png"],})", Kept::Backup, photo(4)},
+        {"cut short", R"({"next": 4, "photos": ["photo-000001.png", "pho)", Kept::Backup, photo(4)},
+        {"photos is text", R"({"next": 4, "photos": "photo-000001.png"})", Kept::Backup, photo(4)},
+        {"a list, not an object", R"(["photo-000001.png"])", Kept::Backup, photo(4)},
+        {"61 entries", many, Kept::Backup, photo(4)},
+        {"300 KB of entries", huge, Kept::Backup, photo(4)},
+        {"60 missing pictures", missing, Kept::Index, photo(200)},
+        {"one picture listed", R"({"next": 4, "photos": ["photo-000002.png"]})", Kept::Index, photo(4)},
+        {"entries twice", R"({"next": 4, "photos": ["photo-000001.png", "photo-000001.png", "photo-000002.png"]})",
+         Kept::Index, photo(4)},
+        {"next at the largest int", R"({"next": 2147483647, "photos": ["photo-000001.png"]})", Kept::Index, photo(4)},
+        {"unreadable", R"({"next": 4, "photos": []})", Kept::AsItWas, ""},
+    };
+    const std::vector<std::string> all = {"photo:" + photo(1), "photo:" + photo(2), "photo:" + photo(3)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool unreadable = c.kept == Kept::AsItWas;
+        world.setFiles(unreadable ? std::unique_ptr<engine::Storage>(std::make_unique<UnreadableIndexStorage>())
+                                  : std::make_unique<engine::MemoryStorage>());
+        engine::Storage& files = world.files();
+        for (int k = 1; k <= 3; ++k) ASSERT_TRUE(files.write(photo(k), smallPng(uint8_t(40 * k))));
+        ASSERT_TRUE(files.write(game::Album::kIndexName, c.index));
+
+        album.openAlbum();
+        EXPECT_EQ(album.grid(), all);
+        if (c.kept == Kept::Backup) {
+            EXPECT_EQ(files.read("album.json.corrupt-1"), c.index) << "the broken index is kept";
+        } else {
+            EXPECT_FALSE(files.exists("album.json.corrupt-1"));
+        }
+
+        album.finishLevel();
+        album.takePicture();
+        if (unreadable) {
+            EXPECT_EQ(album.message(), "Could not save it. Your other pictures are safe.");
+            EXPECT_EQ(static_cast<engine::MemoryStorage&>(files).engine::MemoryStorage::read(game::Album::kIndexName),
+                      c.index)
+                << "an index that cannot be read is never replaced";
+            continue;
+        }
+        EXPECT_EQ(album.message(), "Saved in your album!");
+        EXPECT_EQ(indexed(files), (std::vector<std::string>{photo(1), photo(2), photo(3), c.saved}));
+    }
+}
+
+// A full disk when the album is full: the oldest picture goes only once the new one is
+// written, and the message says what happened.
+TEST_F(AlbumTest, MakingRoomOnAFullDiskDeletesNothingUnlessTheNewPictureIsSaved) {
+    auto storage = std::make_unique<RefusingStorage>();
+    RefusingStorage& files = *storage;
+    world.setFiles(std::move(storage));
+    {
+        game::Album full(world);
+        for (int i = 0; i < game::Album::kMaxPictures; ++i) ASSERT_EQ(full.add(smallPng(200)), game::Album::Added::Saved);
+    }
+    album.finishLevel();
+
+    files.refusePictures = true;
+    album.takePicture();
+    album.play.tap(album.fullBox(content::kMakeRoomName));
+    EXPECT_EQ(album.message(), "Could not save it. Your pictures are safe.");
+    EXPECT_TRUE(files.exists(photo(1)));
+    EXPECT_EQ(indexed(files).size(), size_t(game::Album::kMaxPictures));
+    EXPECT_EQ(indexed(files).front(), photo(1));
+
+    // The picture fits but the index does not: the picture is kept, the oldest let go,
+    // and the next opening lists the album as the folder has it.
+    files.refusePictures = false;
+    files.refuseIndex = true;
+    album.takePicture();
+    album.play.tap(album.fullBox(content::kMakeRoomName));
+    EXPECT_EQ(album.message(), "Saved in your album!");
+    EXPECT_FALSE(files.exists(photo(1)));
+    files.refuseIndex = false;
+    album.openAlbum();
+    std::vector<std::string> grid = album.grid();
+    ASSERT_EQ(grid.size(), size_t(game::Album::kMaxPictures));
+    EXPECT_EQ(grid.front(), "photo:" + photo(2));
+    EXPECT_EQ(grid.back(), "photo:" + photo(61));
+    EXPECT_EQ(indexed(files).back(), photo(61));
 }
 
 TEST_F(AlbumTest, WithoutACameraNothingIsSavedAndTheChildIsTold) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "content/common/level_kit.h"
 #include "content/scenes.h"
 #include "engine/ads/ad_display.h"
+#include "engine/ads/simulated_ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound.h"
 #include "engine/core/world.h"
@@ -24,6 +26,7 @@
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "engine/text/texts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_router.h"
@@ -74,13 +77,15 @@ TEST_F(Family, TheGateAsksForThreeNumbersInWordsOnKeysOneToNine) {
     ASSERT_TRUE(test::gateOpen(world));
     std::vector<int> numbers = test::gateNumbers(world);
     ASSERT_EQ(numbers.size(), 3u);
-    std::string question = node(gatePath("Question")).get<engine::Label>()->text;
+    engine::Label& label = *node(gatePath("Question")).get<engine::Label>();
+    std::string question = world.texts().shown(label.text, label.values);
     EXPECT_EQ(question.find_first_of("0123456789"), std::string::npos) << question;
     for (int n = 1; n <= 9; ++n) EXPECT_NE(test::gateKey(world, n), nullptr) << n;
     EXPECT_NE(numbers[0], numbers[1]);
     EXPECT_NE(numbers[1], numbers[2]);
     EXPECT_NE(numbers[0], numbers[2]);
-    EXPECT_EQ(game::ParentalGate::questionText({7, 2, 9}), "Tap seven, then two, then nine");
+    game::ParentalGate::showQuestion(label, {7, 2, 9});
+    EXPECT_EQ(world.texts().shown(label.text, label.values), "Tap seven, then two, then nine");
 
     // The same seed asks the same question: tests and tools can count on it.
     engine::World again;
@@ -257,6 +262,63 @@ TEST_F(Family, TheGrownUpsScreenSwitchesTheAdProfileAndTheSounds) {
     EXPECT_EQ(ads->profile(), game::AdProfile::Standard);
     play.tap("ContinueButton");
     EXPECT_EQ(world.activeScene(), "MainScene");
+}
+
+// Whatever says the choice for sure holds; whatever cannot be read for sure (a slip in
+// settings.json, a value of another type or written twice, a stored choice that is not 0
+// or 1) means families, with one warning, and the grown-ups' screen shows what is in force.
+TEST(FamilyProfile, TheFamiliesProfileHoldsWhereverTheChoiceCannotBeReadForSure) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> settings, prefs;  // the files as they are on the device
+        bool families;
+        const char* warned;  // the one warning about it, or null
+    };
+    const Case cases[] = {
+        {"nothing written", std::nullopt, std::nullopt, false, nullptr},
+        {"the setting", R"({"ads.profile": "families"})", std::nullopt, true, nullptr},
+        {"a trailing comma", R"({"ads.profile": "standard", "ads.loadLatency": 0,})", std::nullopt, true,
+         "not a JSON object"},
+        {"a number", R"({"ads.profile": 0})", std::nullopt, true, "'ads.profile' should be a string"},
+        {"written twice", R"({"ads.profile": "families", "ads.profile": "standard"})", std::nullopt, true,
+         "'ads.profile' is written 2 times with different values"},
+        {"a misspelling", R"({"ads.profile": "famlies"})", std::nullopt, true, "not standard or families"},
+        {"stored standard", R"({"ads.profile": "families"})", R"({"adProfile": 0})", false, nullptr},
+        {"stored 2", std::nullopt, R"({"adProfile": 2})", true, "adProfile is 2, neither 0"},
+        {"stored -1 over a standard setting", R"({"ads.profile": "standard"})", R"({"adProfile": -1})", true,
+         "adProfile is -1, neither 0"},
+        {"stored as text", std::nullopt, R"({"adProfile": "0"})", true, "adProfile cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        world.log().setEcho(false);
+        content::registerScenes(world.scenes());
+        engine::MemoryStorage settings;
+        if (c.settings) {
+            ASSERT_TRUE(settings.write(engine::Settings::kFileName, *c.settings));
+        }
+        world.settings().load(settings);
+        auto prefs = std::make_unique<engine::MemoryStorage>();
+        if (c.prefs) {
+            ASSERT_TRUE(prefs->write(engine::Preferences::kFileName, *c.prefs));
+        }
+        world.prefs().useStorage(std::move(prefs), world.log());
+        ASSERT_TRUE(world.loadSceneNow("ConsentScene"));
+        test::Player(world).frames(70);
+
+        auto* ads = game::AdController::Instance();
+        ASSERT_NE(ads, nullptr);
+        EXPECT_EQ(ads->profile() == game::AdProfile::Families, c.families);
+        EXPECT_EQ(world.find("Card/ProfileButton/Text")->get<engine::Label>()->text, c.families ? "On" : "Off");
+        auto& network = static_cast<engine::ads::SimulatedAdNetwork&>(world.ads());
+        ASSERT_FALSE(network.requests().empty());
+        EXPECT_EQ(network.requests().front().configuration.maxAdContentRating, c.families ? "G" : "");
+        int warned = 0;
+        for (const std::string& line : world.log().all())
+            if (c.warned && line.rfind("warning: ", 0) == 0 && line.find(c.warned) != std::string::npos) ++warned;
+        EXPECT_EQ(warned, c.warned ? 1 : 0);
+    }
 }
 
 // --- The home button of every level -------------------------------------------------------
@@ -514,6 +576,41 @@ TEST_F(FamilyBreak, TheBreakAfterTheLevelUpPanelShowsOneAdPerTwoLevels) {
         EXPECT_EQ(fullScreenAd(), nullptr) << "not within a minute of the last";
         EXPECT_EQ(world.activeScene(), "level4");
     }
+}
+
+// Ads loaded under the standard profile, then a switch on the grown-ups' screen: the next
+// banner and interstitial shown were both asked for child-directed and rated G.
+TEST_F(FamilyBreak, AProfileSwitchOnTheGrownUpsScreenDropsTheLoadedAdsAndAsksAgain) {
+    settings(R"({"ads.loadLatency": 0})");
+    open("MainScene");
+    auto& network = static_cast<engine::ads::SimulatedAdNetwork&>(world.ads());
+    ASSERT_TRUE(game::AdController::Instance()->interstitialAd) << "a standard interstitial is loaded";
+    ASSERT_FALSE(network.shown().empty()) << "and a standard banner shown";
+
+    open("ConsentScene");
+    size_t before = network.shown().size();
+    play.tap("Card/ProfileButton");
+    play.frames(3);
+    open("MainScene");
+    const std::string next = std::string(content::kLevelUpName) + "/" + content::kNextName;
+    for (int level = 0; level < game::AdController::kLevelsPerBreak; ++level) {
+        finish("level3");
+        play.tap(next);
+        play.frames(2);
+    }
+    ASSERT_NE(fullScreenAd(), nullptr) << "the break's interstitial";
+
+    bool banner = false, interstitial = false;
+    for (size_t i = before; i < network.shown().size(); ++i) {
+        const auto& shown = network.shown()[i];
+        bool* first = shown.format == engine::ads::AdFormat::Banner ? &banner : &interstitial;
+        if (*first) continue;
+        *first = true;
+        const auto& asked = network.requests().at(shown.request).configuration;
+        EXPECT_EQ(asked.childDirected, engine::ads::ChildDirectedTreatment::Yes) << int(shown.format);
+        EXPECT_EQ(asked.maxAdContentRating, "G") << int(shown.format);
+    }
+    EXPECT_TRUE(banner && interstitial);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // whose labels show the numbers it names, tap them in order. Header-only.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,17 +21,14 @@ inline bool gateOpen(engine::World& w) {
     return panel && panel->activeInTree();
 }
 
-// The numbers the question names, read from its words ("Tap seven, then two, then nine").
+// The numbers the question names, read from the words that fill its blanks ("Tap %s,
+// then %s, then %s" with "seven", "two", "nine"), whatever language shows them.
 inline std::vector<int> gateNumbers(engine::World& w) {
     static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     std::vector<int> numbers;
     engine::Node* q = w.find(std::string(kGatePanel) + "/Card/Question");
     if (!q) return numbers;
-    std::string text = q->get<engine::Label>()->text;
-    for (char& c : text)
-        if (c == ',') c = ' ';
-    std::istringstream in(text);
-    for (std::string word; in >> word;)
+    for (const std::string& word : q->get<engine::Label>()->values)
         for (int n = 0; n < 10; ++n)
             if (word == words[n]) numbers.push_back(n);
     return numbers;

@@ -155,16 +155,49 @@ test('a level opened before its art has arrived shows the loading line over its 
   await h.waitForScene(page, 'level1');
   await page.waitForSelector('#loading', { state: 'visible', timeout: 10000 });
   const face = await h.pageOf(page, [270, 400]);
-  assertColour(await h.screenshotPixels(page), face, GAME_AREA, 'the background while the art arrives');
+  const waiting = await h.screenshotPixels(page);
+  assertColour(waiting, face, GAME_AREA, 'the background while the art arrives');
+  // The line stands on a plate of its own, never in the background's colour.
+  const line = await page.locator('#loading').boundingBox();
+  assertColour(waiting, [line.x + 3, line.y + line.height / 2], LETTERBOX, "the loading line's plate");
 
+  await page.waitForTimeout(1500);  // the level's interstitial could not be seen within a second
   release();
   await h.waitForLevelArt(page);
   await page.waitForSelector('#loading', { state: 'hidden', timeout: 10000 });
-  await h.tapObject(page, 'AdCloseButton');  // the level opens behind its full-screen ad
   await h.waitFor(page, 'the level is drawn', async () => {
     const c = (await h.screenshotPixels(page)).at(...face);
     return Math.abs(c.r - GAME_AREA.r) + Math.abs(c.g - GAME_AREA.g) + Math.abs(c.b - GAME_AREA.b) > 40;
   });
+  const ad = await h.describe(page, 'AdFullScreen');
+  assert.ok(!ad || !ad.activeInTree, 'no ad pops up once the art is in');
+  assert.ok(page.salonLog.some((l) => l.includes('Interstitial ad is not ready yet.')), page.salonLog.join('\n'));
+  assert.ok(!page.salonLog.some((l) => l.includes('Interstitial ad is shown')), 'no unseen ad is counted as shown');
+  await context.close();
+});
+
+// The program is most of the bytes: while it is still arriving the start-up line never
+// reads 100 %, however far the data packages have got.
+test('the start-up line counts the program among the bytes still to come', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/index.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await context.newPage();
+  page.salonLog = [];
+  const finished = new Set();
+  page.on('requestfinished', (r) => finished.add(new URL(r.url()).pathname.slice(1)));
+  await page.goto(server.url);
+  await h.waitFor(page, 'the data packages have arrived', async () =>
+    finished.has('index.data') && finished.has('art-menu-1x.data'));
+  await page.waitForTimeout(300);
+  const line = await page.textContent('#loading');
+  assert.ok(!/100\s*%/.test(line), `the line reads "${line}" while the program is still to come`);
+  release();
+  await h.waitForFirstFrame(page);
   await context.close();
 });
 
@@ -186,6 +219,7 @@ test('a level opens, and a tool dragged over its targets fills the progress bar'
   await h.waitForScene(page, 'levelSelection');
 
   await t.test('the first level opens behind its full-screen ad, which closes', async () => {
+    await h.waitForLevelArt(page);  // an ad the screen cannot show within a second is not shown
     await h.tapObject(page, '1');
     await h.waitForScene(page, 'level1');
     await h.waitForObject(page, 'AdFullScreen');
@@ -254,6 +288,82 @@ test('the sound switch keeps its stored value across a reload', async () => {
   await context.close();
 });
 
+// Saves reach IndexedDB a while after they are made; a reload at once must not lose them.
+test('preferences and the album survive a reload right after a save', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await h.openGame(context, server.url);
+  const picture = async () => h.component(await h.waitForObject(page, 'SoundButton'), 'Image').picture;
+  await h.tapObject(page, 'SoundButton');
+  await h.waitFor(page, 'the switch shows the music off', async () => (await picture()) === 'music_off');
+  await page.reload();
+  await h.waitForFirstFrame(page);
+  assert.equal(await picture(), 'music_off', 'the switch saved just before the reload');
+
+  await h.waitForLevelArt(page);
+  await playButtonInPlace(page);
+  await h.tapObject(page, 'PlayButton');
+  await h.waitForScene(page, 'levelSelection');
+  await h.tapObject(page, '4');
+  await h.waitForScene(page, 'level4');
+  await h.tapObject(page, 'AdCloseButton');
+  await h.waitFor(page, 'the full-screen ad is closed', async () => {
+    const ad = await h.describe(page, 'AdFullScreen');
+    return !ad || !ad.activeInTree;
+  });
+  // Her first piece (the glasses, dragged onto her) brings the camera.
+  await page.waitForTimeout(2000);  // the tab bar slides in
+  await h.tapObject(page, 'gridBtns/3');
+  await page.waitForTimeout(1300);  // the grid slides in
+  const row = await h.waitForObject(page, 'grid3/viewport/glasses');
+  const piece = await h.describe(page, `grid3/viewport/glasses/${row.children[0]}`);
+  const slot = await h.describe(page, 'girlStage/CurrentGirl/girl/glasses');
+  await page.mouse.move(...(await h.pageOf(page, piece.screen)));
+  await page.mouse.down();
+  await page.mouse.move(...(await h.pageOf(page, slot.screen)), { steps: 20 });
+  await page.mouse.up();
+  await h.tapObject(page, 'nextBtn/AlbumCamera/CameraButton');
+  await h.waitFor(page, 'the picture is saved', async () => {
+    const text = h.component(await h.describe(page, 'nextBtn/AlbumCamera/Message/#0'), 'Label');
+    return text && text.text === 'Saved in your album!';
+  });
+  await page.reload();
+  await h.waitForFirstFrame(page);
+  await playButtonInPlace(page);
+  await h.tapObject(page, 'PlayButton');
+  await h.waitForScene(page, 'levelSelection');
+  await h.tapObject(page, 'AlbumButton');
+  await h.waitForScene(page, 'album');
+  const grid = await h.waitForObject(page, 'Grid/#0/#0');
+  assert.equal(grid.children.length, 1, 'the picture saved just before the reload is in the album');
+  await context.close();
+});
+
+// The gesture goes back in the page's history: the game's own entry, kept since the
+// first tap, brings it back to the page, which opens the exit dialog as the back key does.
+test("a phone's back gesture opens the exit dialog: its no stays, its yes leaves the page", async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  page.salonLog = [];
+  await page.goto('data:text/html,<p>the page before the game</p>');
+  await page.goto(server.url);
+  await h.waitForFirstFrame(page);
+  await playButtonInPlace(page);
+  const open = (o) => o.activeInTree && Math.abs(o.worldPos[0]) < 1;
+  await page.touchscreen.tap(...(await h.pageOf(page, [20, 480])));
+  for (const answer of ['NoButton', 'YesButton']) {
+    await page.goBack();
+    await h.waitForObject(page, 'ExitDialog', open);
+    assert.equal(page.url(), server.url, 'the gesture stays on the page');
+    await h.tapObject(page, answer);
+    if (answer === 'NoButton') {
+      await h.waitFor(page, 'the dialog is dismissed', async () => !open(await h.describe(page, 'ExitDialog')));
+      assert.equal(await h.scene(page), 'MainScene');
+    }
+  }
+  await page.waitForURL(/^data:/, { timeout: 10000 });
+  await context.close();
+});
+
 test("the exit dialog's yes says goodbye, and a tap plays again from the main menu", async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   const page = await h.openGame(context, server.url);
@@ -266,6 +376,17 @@ test("the exit dialog's yes says goodbye, and a tap plays again from the main me
   await h.waitForScene(page, 'MainScene');
   await page.waitForSelector('#goodbye', { state: 'hidden' });
   await menuProbes(page);
+  await context.close();
+});
+
+test("in a Spanish browser the game and the page's own lines speak Spanish", async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, locale: 'es-ES' });
+  const page = await h.openGame(context, server.url);
+  await h.waitFor(page, 'the play button reads Jugar', async () =>
+    h.component(await h.describe(page, 'PlayButton/Text'), 'Label')?.shown === 'Jugar');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'es');
+  assert.match(await page.textContent('#loading'), /^Cargando…/);
+  assert.equal(await page.textContent('#goodbye div:nth-child(2)'), '¡Adiós! Gracias por visitar el salón.');
   await context.close();
 });
 

@@ -9,7 +9,7 @@ import { dirname, extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const SOURCE_DIR = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const DIST = join(SOURCE_DIR, 'build', 'web', 'dist');
+export const DIST = join(SOURCE_DIR, 'build', 'web', 'dist');
 const CHROMIUM = process.env.SALON_CHROMIUM || '/usr/bin/chromium';
 export const SKIPPED = 77;  // ctest's SKIP_RETURN_CODE for this test
 
@@ -43,14 +43,25 @@ const TYPES = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.mo': 'application/octet-stream',
 };
 
-// Serves build/web/dist on 127.0.0.1 at a free port; only files inside it are served.
-export async function serveBuild() {
+// Serves build/web/dist (or another folder of a build) on 127.0.0.1 at a free port; only
+// files inside it are served. `dir` may be pointed at another build while it runs, and
+// `refuse` makes it drop every connection, as if there were no network.
+export async function serveBuild(dir = DIST) {
+  const served = { dir, refuse: false };
   const server = createServer((request, response) => {
+    if (served.refuse) {
+      request.socket.destroy();
+      return;
+    }
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = normalize(join(DIST, path === '/' ? 'index.html' : path));
-    if (!file.startsWith(DIST + sep) || !existsSync(file) || !statSync(file).isFile()) {
+    const file = normalize(join(served.dir, path === '/' ? 'index.html' : path));
+    if (!file.startsWith(served.dir + sep) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -58,15 +69,24 @@ export async function serveBuild() {
     response.end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  served.url = `http://127.0.0.1:${server.address().port}/`;
+  served.close = () => server.close();
+  return served;
 }
 
+function playwright() {
+  return createRequire(join(SOURCE_DIR, 'package.json'))('playwright-core').chromium;
+}
+// Chromium's sandbox cannot start as root; anyone else keeps it.
+const sandboxArgs = () => (process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []);
+
 export async function launchChromium(extraArgs = []) {
-  const require = createRequire(join(SOURCE_DIR, 'package.json'));
-  const { chromium } = require('playwright-core');
-  // Chromium's sandbox cannot start as root; anyone else keeps it.
-  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-  return chromium.launch({ executablePath: CHROMIUM, args: [...args, ...extraArgs] });
+  return playwright().launch({ executablePath: CHROMIUM, args: [...sandboxArgs(), ...extraArgs] });
+}
+
+// A browser with a profile of its own in `dir`, as a player's is (apps install only there).
+export async function launchProfile(dir, options) {
+  return playwright().launchPersistentContext(dir, { executablePath: CHROMIUM, args: sandboxArgs(), ...options });
 }
 
 // A page of the game, loaded until its first frame is on the canvas. Every console line

@@ -4,16 +4,19 @@
 
 namespace app::automation {
 
-std::string quoteText(std::string_view text) {
-    std::string out = "\"";
+namespace {
+
+// `quotes`: the text goes between double quotes, so they and backslashes are escaped too.
+std::string escaped(std::string_view text, size_t limit, bool quotes) {
+    std::string out;
     size_t shown = 0;
     for (char ch : text) {
-        if (shown++ == kQuoteLimit) {
+        if (shown++ == limit) {
             out += "...";
             break;
         }
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
+        if (quotes && (c == '"' || c == '\\')) {
             out += '\\';
             out += ch;
         } else if (c < 0x20 || c == 0x7F) {
@@ -24,8 +27,19 @@ std::string quoteText(std::string_view text) {
             out += ch;
         }
     }
-    return out + "\"";
+    return out;
 }
+
+}  // namespace
+
+std::string quoteText(std::string_view text) {
+    std::string out = "\"";
+    out += escaped(text, kQuoteLimit, true);
+    out += '"';
+    return out;
+}
+
+std::string reasonText(std::string_view reason) { return escaped(reason, kReasonLimit, false); }
 
 std::string excerpt(const nlohmann::json& value) {
     if (value.is_string()) return quoteText(value.get_ref<const std::string&>());

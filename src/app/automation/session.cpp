@@ -83,7 +83,7 @@ json Session::handle(const std::string& line) {
         try {
             command = json::parse(line);
         } catch (const json::parse_error& e) {
-            throw CommandError(std::string("malformed JSON: ") + e.what());
+            throw CommandError("malformed JSON: " + reasonText(e.what()));
         }
         if (!command.is_object()) throw CommandError("a command must be a JSON object, e.g. {\"cmd\":\"step\",\"frames\":1}");
         auto cmd = command.find("cmd");
@@ -104,7 +104,7 @@ json Session::handle(const std::string& line) {
     } catch (const CommandError& e) {
         return {{"ok", false}, {"error", e.message()}};
     } catch (const std::exception& e) {
-        return {{"ok", false}, {"error", std::string("the command failed: ") + e.what()}};
+        return {{"ok", false}, {"error", "the command failed: " + reasonText(e.what())}};
     }
 }
 
@@ -162,6 +162,9 @@ json Session::step(const Arguments& a) {
     for (long long i = 0; i < frames; ++i) {
         deliverClicks();
         game_.runOneFrame(dt);
+        releaseQueued_ = false;
+        pendingClicks_.insert(pendingClicks_.end(), clicksAfterRelease_.begin(), clicksAfterRelease_.end());
+        clicksAfterRelease_.clear();
     }
     return {{"frame", world_.frame()}, {"time", world_.time()}, {"scene", world_.activeScene()}};
 }
@@ -174,9 +177,16 @@ json Session::pointer(const Arguments& a) {
     else if (phaseName == "move") phase = engine::PointerPhase::Move;
     else if (phaseName == "up") phase = engine::PointerPhase::Up;
     else a.fail("\"phase\" must be \"down\", \"move\" or \"up\", not " + quoteText(phaseName));
-    engine::Vec3 at{static_cast<float>(a.number("x")), static_cast<float>(a.number("y")), 0};
-    world_.input().queuePointer(phase, world_.camera().worldToScreen(at));
+    // A finger never leaves the screen: a point beyond it acts at the nearest edge, so a
+    // dragged tool stays where a player can reach it (and 1e300 never meets a float).
+    auto bounded = [&](const char* name) { return static_cast<float>(std::clamp(a.number(name), -1e6, 1e6)); };
+    const engine::Camera& camera = world_.camera();
+    engine::Vec2 screen = camera.worldToScreen({bounded("x"), bounded("y"), 0});
+    screen.x = std::clamp(screen.x, 0.0f, camera.screenWidth());
+    screen.y = std::clamp(screen.y, 0.0f, camera.screenHeight());
+    world_.input().queuePointer(phase, screen);
     if (phase != engine::PointerPhase::Move) pressHeld_ = phase == engine::PointerPhase::Down;
+    if (phase == engine::PointerPhase::Up) releaseQueued_ = true;
     return json::object();
 }
 
@@ -200,7 +210,8 @@ json Session::click(const Arguments& a) {
     // A click sets the UI's selection; under a held press it would change what that
     // press's release acts on, which no finger can do.
     if (pressHeld_) a.fail("a pointer press is held; release it (pointer up) before clicking");
-    pendingClicks_.push_back(node.id());
+    // After a release no frame has handled yet, the click waits for the frame after it.
+    (releaseQueued_ ? clicksAfterRelease_ : pendingClicks_).push_back(node.id());
     return json::object();
 }
 

@@ -70,7 +70,11 @@ private:
     FrameView* view_;
     std::string renderProblem_;
     std::vector<engine::NodeId> pendingClicks_;
-    bool pressHeld_ = false;  // after every pointer command so far
+    // Clicks sent after a release that no frame has handled yet: they wait for the frame
+    // after it, so the release acts on its own press, not on the clicked button.
+    std::vector<engine::NodeId> clicksAfterRelease_;
+    bool pressHeld_ = false;      // after every pointer command so far
+    bool releaseQueued_ = false;  // a pointer up waits for the next frame
     bool finished_ = false;
 };
 

@@ -40,12 +40,13 @@ engine::Node& addAlbumCamera(engine::World& w, engine::Node& parent, engine::Vec
     if (edge) anchorTo(button.node(), *edge);
     addImage(w, &button.node(), "Icon", "icon_camera", {0, 0.05f, 0}, {side * 0.57f, side * 0.57f});
     bindHandler(button, camera, "TakePicture", &game::AlbumCamera::TakePicture);
-    engine::Image& plate = addImage(w, &root, "Message", "shell_plain", {0, 0, 0}, {9.0f, 0.9f});
+    // Two lines high: the longer messages take two in every language.
+    engine::Image& plate = addImage(w, &root, "Message", "shell_plain", {0, 0, 0}, {9.0f, 1.3f});
     plate.node().setPosition({w.camera().centre().x, w.camera().centre().y - 8.0f, 0});
     anchorTo(plate.node(), engine::ScreenAnchor::Edge::Bottom);
     plate.colour = {1, 1, 1, 0.9f};
     camera.messageBox = plate.node();
-    camera.message = addLabel(w, &plate.node(), "Text", "", {0, 0, 0}, {8.6f, 0.8f}, 0.42f);
+    camera.message = addLabel(w, &plate.node(), "Text", "", {0, 0, 0}, {8.6f, 1.3f}, 0.42f);
     camera.fullBox = addFullBox(w, root, camera);
     return root;
 }

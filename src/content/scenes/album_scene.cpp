@@ -68,11 +68,11 @@ void buildAlbum(engine::World& w) {
                  .card = {3.1f, 4.4f},
                  .picture = {2.7f, 4.05f},
                  .active = true});
-    std::string count = std::to_string(album.photos().size()) + " of " + std::to_string(game::Album::kMaxPictures);
-    screen.message = addLabel(w, nullptr, "Count", count + " pictures", {0, -6.45f, 0}, {9.0f, 0.7f}, 0.42f);
+    screen.message = addLabel(w, nullptr, "Count", "%s of %s pictures", {0, -6.45f, 0}, {9.0f, 0.7f}, 0.42f);
+    screen.message->values = {std::to_string(album.photos().size()), std::to_string(game::Album::kMaxPictures)};
     if (album.photos().empty())
         addLabel(w, nullptr, "Empty", "No pictures yet. Tap the camera when she looks lovely!", {0, 0.5f, 0},
-                 {9.6f, 0.8f}, 0.4f);
+                 {9.6f, 1.6f}, 0.4f);
 
     engine::Button& back = onBottomRow(
         addRoundButton(w, nullptr, "BackButton", "button_round", "icon_home", {kMenuLeftX, kMenuBottomRow, 0}));

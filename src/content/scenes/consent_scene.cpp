@@ -1,6 +1,6 @@
 // "ConsentScene", the grown-ups' screen: what the game keeps and what leaves the device,
-// in plain words, with the ad profile switch and the two sound switches, and a continue
-// button to the main menu. The main menu reaches it through the parental gate.
+// in plain words, with the ad profile switch, the two sound switches and the language
+// switch, and a continue button to the main menu. The main menu reaches it through the parental gate.
 #include "content/common/scene_frame.h"
 #include "content/common/ui_parts.h"
 #include "content/scenes/menu_common.h"
@@ -45,12 +45,19 @@ void buildConsentScene(engine::World& w) {
     addLabel(w, &c, "ProfileHint", "Child-directed, rated G, only between levels", {0, -1.5f, 0}, {9.8f, 0.6f},
              0.33f);
 
-    engine::Button& music = addSoundButton(w, &c, {-1.6f, -3.4f, 0}, consent.sound);
+    engine::Button& music = addSoundButton(w, &c, {-1.6f, -2.95f, 0}, consent.sound);
     bindHandler(music, consent, "SoundSwitch", &game::ConsentPanel::SoundSwitch);
-    addLabel(w, &c, "MusicCaption", "Music", {-1.6f, -4.9f, 0}, {2.6f, 0.6f}, 0.4f);
-    engine::Button& effects = addEffectsButton(w, &c, {1.6f, -3.4f, 0}, consent.effects);
+    addLabel(w, &c, "MusicCaption", "Music", {-1.6f, -4.35f, 0}, {2.6f, 0.6f}, 0.4f);
+    engine::Button& effects = addEffectsButton(w, &c, {1.6f, -2.95f, 0}, consent.effects);
     bindHandler(effects, consent, "EffectsSwitch", &game::ConsentPanel::EffectsSwitch);
-    addLabel(w, &c, "EffectsCaption", "Sounds", {1.6f, -4.9f, 0}, {2.6f, 0.6f}, 0.4f);
+    addLabel(w, &c, "EffectsCaption", "Sounds", {1.6f, -4.35f, 0}, {2.6f, 0.6f}, 0.4f);
+
+    // The language: the device's until a grown-up picks one; a press takes the next.
+    addLabel(w, &c, "LanguageTitle", "Language", {-2.65f, -5.2f, 0}, {3.8f, 0.8f}, 0.45f);
+    engine::Button& language = addButton(w, &c, "LanguageButton", "button_purple", {1.95f, -5.2f, 0}, {5.0f, 1.0f});
+    consent.languageText =
+        addLabel(w, &language.node(), "Text", "", {0, 0.04f, 0}, {4.6f, 0.8f}, 0.38f, {1, 1, 1, 1});
+    bindHandler(language, consent, "LanguageSwitch", &game::ConsentPanel::LanguageSwitch);
 
     engine::Button& go = onBottomRow(
         addPillButton(w, nullptr, "ContinueButton", "button_green", "Continue", {0, -8.2f, 0}, {5.5f, 2.0f}));

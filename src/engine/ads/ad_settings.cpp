@@ -11,7 +11,7 @@ const std::vector<SettingSpec>& adSettings() {
         {setting::kAppOpenUnit, "sim-test-0000000000000000/app-open-0000000005"},
         {setting::kTestDevice, "SIM-TEST-DEVICE-0000-0000-0000"},
         {setting::kKeyword, "kids-beauty-salon-game"},
-        {setting::kProfile, "standard"},
+        {setting::kProfile, "standard", "families"},
         {setting::kFill, "always"},
         {setting::kFillRate, 0.8},
         {setting::kFillSeed, 1},

@@ -18,7 +18,8 @@ inline constexpr const char* kAppOpenUnit = "ads.appOpenUnitId";
 inline constexpr const char* kTestDevice = "ads.testDeviceId";
 inline constexpr const char* kKeyword = "ads.requestKeyword";
 // "standard" or "families" (child-directed, G-rated, ads only at natural breaks); the
-// grown-ups' screen may store another choice over it.
+// grown-ups' screen may store another choice over it. Standard when settings.json does
+// not name it; families when the file is there but its word cannot be trusted.
 inline constexpr const char* kProfile = "ads.profile";
 // "always", "never", "rate" (each load fills with probability ads.fillRate, seeded by
 // ads.fillSeed) or "empty" (answers with neither an ad nor an error).

@@ -41,11 +41,11 @@ std::shared_ptr<BannerAd> SimulatedAdNetwork::createBanner(const std::string& un
 void SimulatedAdNetwork::load(AdFormat format, const std::string& unitId, const AdRequest& request,
                               LoadCallback onLoaded, Orientation orientation) {
     (void)orientation;
-    recordRequest(format, request);
+    size_t sent = recordRequest(format, request);
     std::optional<AdError> error;
     std::shared_ptr<FullScreenAd> ad;
     switch (decideFill()) {
-        case Fill::Ad: ad = std::make_shared<SimulatedFullScreenAd>(*this, format, unitId); break;
+        case Fill::Ad: ad = std::make_shared<SimulatedFullScreenAd>(*this, format, unitId, sent); break;
         case Fill::Error: error = noFillError(); break;
         case Fill::Empty: break;
     }

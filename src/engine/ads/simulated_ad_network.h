@@ -51,9 +51,19 @@ public:
     };
     // Every request of a load, oldest first.
     const std::vector<SentRequest>& requests() const { return requests_; }
-    void recordRequest(AdFormat format, const AdRequest& request) {
+    // Records a load's request; the answer's ad keeps the number it returns.
+    size_t recordRequest(AdFormat format, const AdRequest& request) {
         requests_.push_back({format, request, configuration_});
+        return requests_.size() - 1;
     }
+    // Every time an ad came on the screen (a banner each time it is drawn again), with the
+    // number of the request it answered, so a test can tell what the player was shown.
+    struct ShownAd {
+        AdFormat format;
+        size_t request;
+    };
+    const std::vector<ShownAd>& shown() const { return shown_; }
+    void recordShown(AdFormat format, size_t request) { shown_.push_back({format, request}); }
     AdDisplay& display() { return display_; }
     // Tests deliver answers without running the main-thread queue (a held main thread).
     CallbackTimer& callbacks() { return *timer_; }
@@ -80,6 +90,7 @@ private:
     bool pauseOnBackground_ = false;
     RequestConfiguration configuration_;
     std::vector<SentRequest> requests_;
+    std::vector<ShownAd> shown_;
     std::mutex subscribersMutex_;
     std::vector<std::pair<int, std::function<void(AppState)>>> subscribers_;
     int nextSubscription_ = 1;

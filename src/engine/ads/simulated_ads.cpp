@@ -39,7 +39,7 @@ SimulatedBanner::SimulatedBanner(SimulatedAdNetwork& network, std::string unitId
     : network_(network), unitId_(std::move(unitId)), size_(size), position_(position) {}
 
 void SimulatedBanner::load(const AdRequest& request) {
-    network_.recordRequest(AdFormat::Banner, request);
+    request_ = network_.recordRequest(AdFormat::Banner, request);
     // A banner has no empty answer: no ad is a load failure.
     bool fills = network_.decideFill() == SimulatedAdNetwork::Fill::Ad;
     AdError error = network_.noFillError();
@@ -82,6 +82,7 @@ void SimulatedBanner::destroy() {
 // Drawn once loaded, unless hidden or destroyed meanwhile.
 void SimulatedBanner::display() {
     if (destroyed_ || hidden_ || !loaded_) return;
+    network_.recordShown(AdFormat::Banner, request_);
     std::weak_ptr<SimulatedBanner> weak = weak_from_this();
     SimulatedAdNetwork* network = &network_;
     network_.display().showBanner("Test ad: simulated banner", size_, position_, [weak, network] {
@@ -105,14 +106,16 @@ void SimulatedBanner::openLandingPage() {
 
 // --- Full-screen ads -------------------------------------------------------------------------
 
-SimulatedFullScreenAd::SimulatedFullScreenAd(SimulatedAdNetwork& network, AdFormat format, std::string unitId)
-    : network_(network), format_(format), unitId_(std::move(unitId)) {}
+SimulatedFullScreenAd::SimulatedFullScreenAd(SimulatedAdNetwork& network, AdFormat format, std::string unitId,
+                                             size_t request)
+    : network_(network), format_(format), unitId_(std::move(unitId)), request_(request) {}
 
 void SimulatedFullScreenAd::show(std::function<void(const Reward&)> onReward) {
     if (destroyed_) return failToShow("The ad has been destroyed.");
     if (shown_) return failToShow("The ad has already been shown.");
     if (network_.display().fullScreenShown()) return failToShow("Another full-screen ad is showing.");
     shown_ = true;
+    network_.recordShown(format_, request_);
     // The drawn ad keeps its ad alive: the game may let go of an ad the player still sees.
     auto self = shared_from_this();
     network_.display().showFullScreen(

@@ -30,6 +30,7 @@ private:
     std::string unitId_;
     AdSize size_;
     AdPosition position_;
+    size_t request_ = 0;  // the network's number of the last load's request
     bool loaded_ = false;
     bool hidden_ = false;
     std::atomic<bool> destroyed_{false};
@@ -37,7 +38,8 @@ private:
 
 class SimulatedFullScreenAd final : public FullScreenAd, public std::enable_shared_from_this<SimulatedFullScreenAd> {
 public:
-    SimulatedFullScreenAd(SimulatedAdNetwork& network, AdFormat format, std::string unitId);
+    // `request`: the network's number of the request this ad answers.
+    SimulatedFullScreenAd(SimulatedAdNetwork& network, AdFormat format, std::string unitId, size_t request);
     AdFormat format() const override { return format_; }
     bool canShow() const override { return !shown_ && !destroyed_; }
     void show(std::function<void(const Reward&)> onReward) override;
@@ -50,6 +52,7 @@ private:
     SimulatedAdNetwork& network_;
     AdFormat format_;
     std::string unitId_;
+    size_t request_;
     bool shown_ = false;
     bool destroyed_ = false;
 };

@@ -17,6 +17,7 @@
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "engine/text/texts.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/pointer_router.h"
 
@@ -35,6 +36,7 @@ World::World(WorldConfig config) : config_(config), random_(config.seed) {
     platform_ = std::make_unique<Platform>(*settings_, log_);
     scenes_ = std::make_unique<SceneRegistry>();
     pictures_ = std::make_unique<PictureBank>();
+    texts_ = std::make_unique<Texts>();
     files_ = std::make_unique<MemoryStorage>();
     ads_ = std::make_unique<ads::SimulatedAdNetwork>(*this);
 }

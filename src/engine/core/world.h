@@ -44,6 +44,7 @@ class Settings;
 class Platform;
 class SceneRegistry;
 class PictureBank;
+class Texts;
 class Storage;
 class Ticking;
 namespace ads {
@@ -116,6 +117,16 @@ public:
     SceneRegistry& scenes() { return *scenes_; }
     ads::AdSdk& ads() { return *ads_; }
     PictureBank& pictures() { return *pictures_; }
+    // Set by the front end that draws. In a browser the level art arrives after the start
+    // (artArriving), and until it has, a frame that needs a picture not there yet cannot
+    // show the world whole (screenHeld, of the last frame drawn). A moment that must be
+    // seen, such as a full-screen ad, waits for the screen.
+    void setArtArriving(bool arriving) { artArriving_ = arriving; }
+    bool artArriving() const { return artArriving_; }
+    void setScreenHeld(bool held) { screenHeld_ = held; }
+    bool screenHeld() const { return screenHeld_; }
+    // The shown texts, in the language in use (English until told otherwise).
+    Texts& texts() { return *texts_; }
     // The game's own files beyond the preferences (the album's pictures): in memory until
     // the platform hands over a persistent place. The handover is at start, before any
     // write, so it also clears what writes cut short by a kill left in that place.
@@ -172,6 +183,8 @@ private:
     float dt_ = 0;
     uint64_t frame_ = 0;
     uint64_t physicsSteps_ = 0;
+    bool artArriving_ = false;
+    bool screenHeld_ = false;
 
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<ContactTracker> contacts_;
@@ -185,6 +198,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<SceneRegistry> scenes_;
     std::unique_ptr<PictureBank> pictures_;
+    std::unique_ptr<Texts> texts_;
     std::unique_ptr<Storage> files_;
     std::unique_ptr<ads::AdSdk> ads_;  // last: its callback thread stops first
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/url.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace engine {
@@ -57,12 +58,23 @@ bool isOpenableUrl(std::string_view url) {
     if (colon != std::string_view::npos) {
         std::string_view port = authority.substr(colon + 1);
         if (port.empty() || port.size() > 5) return false;
-        for (char c : port)
+        long number = 0;
+        for (char c : port) {
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+            number = number * 10 + (c - '0');
+        }
+        if (number < 1 || number > 65535) return false;
     }
-    if (host.empty() || host.front() == '.' || host.front() == '-') return false;
-    for (char c : host)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+    // Dot-separated labels of letters, digits and inner hyphens, none empty.
+    if (host.empty() || host.size() > 253) return false;
+    for (size_t start = 0; start <= host.size();) {
+        size_t end = std::min(host.find('.', start), host.size());
+        std::string_view label = host.substr(start, end - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (char c : label)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+        start = end + 1;
+    }
     return true;
 }
 

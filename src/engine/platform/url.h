@@ -13,10 +13,10 @@ std::string percentEncode(std::string_view text);
 // The longest address the game hands to the system; browsers and openers differ beyond.
 inline constexpr size_t kMaxUrlLength = 2048;
 
-// Only web addresses leave the game: "http://" or "https://" (any case), a host name
-// (no user name, an optional numeric port), printable ASCII only, at most kMaxUrlLength
-// characters. Anything else (file:, javascript:, an option such as "--help") could make
-// the opener do something other than show a page.
+// Only web addresses leave the game: "http://" or "https://" (any case), a host name of
+// non-empty labels (no user name, an optional port from 1 to 65535), printable ASCII
+// only, at most kMaxUrlLength characters. Anything else (file:, javascript:, an option
+// such as "--help") could make the opener do something other than show a page.
 bool isOpenableUrl(std::string_view url);
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/sdl/photo.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/sdl/world_renderer.h"
+#include "engine/storage/regular_file.h"
 
 namespace engine::sdl {
 
@@ -103,25 +106,20 @@ uint64_t OffscreenCanvas::layersComposed() const { return impl_->drawer->maskPas
 uint64_t OffscreenCanvas::layersReused() const { return impl_->drawer->maskPass().reused(); }
 uint64_t OffscreenCanvas::layersDrawnInPlace() const { return impl_->drawer->maskPass().drawnInPlace(); }
 
+// Through a new temporary and a rename, so a symlink planted at the name or at a
+// temporary's name is never written through, and a kill leaves no half picture.
 bool writePng(const PixelImage& image, const std::string& path, std::string& error) {
     if (image.width <= 0 || image.height <= 0) {
         error = "nothing has been drawn";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = std::string("cannot wrap the frame: ") + SDL_GetError();
+    std::optional<std::string> png = encodePng(image.rgba.data(), image.width, image.height);
+    if (!png) {
+        error = "cannot encode the frame: " + std::string(IMG_GetError());
         return false;
     }
-    std::string temp = path + ".tmp";
-    bool ok = IMG_SavePNG(surface, temp.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp, path, ec);
-    if (!ok || ec) {
-        error = "cannot write " + path + ": " + (ok ? ec.message() : std::string(IMG_GetError()));
-        std::filesystem::remove(temp, ec);
+    if (!writeFileAtomically(path, *png)) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     return true;

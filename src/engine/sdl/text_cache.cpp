@@ -1,5 +1,6 @@
 #include "engine/sdl/text_cache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -73,6 +74,46 @@ const Texture& TextCache::text(const std::string& text, int pixelSize, int wrapW
     }
     return entries_.emplace(key, e).first->second.texture;
 }
+
+TextCache::Extent TextCache::measure(const std::string& text, int pixelSize, int wrapWidth) {
+    Extent e;
+    if (!font_ || text.empty() || pixelSize <= 0) return e;
+    if (pixelSize != fontSize_ && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, uint32_t(std::max(0, wrapWidth)));
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (rgba && SDL_LockSurface(rgba) == 0) {
+        int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+            for (int x = 0; x < rgba->w; ++x) {
+                if (row[x * 4 + 3] == 0) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        if (x1 >= 0) {
+            // Pixel edges, measured from the picture's centre.
+            e.left = x0 - rgba->w / 2, e.right = x1 + 1 - rgba->w / 2;
+            e.top = y0 - rgba->h / 2, e.bottom = y1 + 1 - rgba->h / 2;
+        }
+    }
+    if (rgba) SDL_FreeSurface(rgba);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0;
+        if (end > start && TTF_SizeUTF8(font_, text.substr(start, end - start).c_str(), &w, nullptr) == 0)
+            e.widestWord = std::max(e.widestWord, w);
+        start = end + 1;
+    }
+    return e;
+}
+
+bool TextCache::draws(char32_t letter) const { return font_ && TTF_GlyphIsProvided32(font_, uint32_t(letter)); }
 
 void TextCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {

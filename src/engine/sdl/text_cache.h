@@ -25,6 +25,16 @@ public:
 
     // The rendered text; an empty texture when there is no font or nothing to draw.
     const Texture& text(const std::string& text, int pixelSize, int wrapWidth);
+
+    // Where text() would put ink, in pixels from the centre of its picture (which a label
+    // puts on its node; y grows downwards), and the widest single word (one wider than
+    // the wrap width is cut mid-word). Zeros when nothing is drawn.
+    struct Extent {
+        int left = 0, top = 0, right = 0, bottom = 0, widestWord = 0;
+    };
+    Extent measure(const std::string& text, int pixelSize, int wrapWidth);
+    // Whether the font has a glyph of its own for the code point.
+    bool draws(char32_t letter) const;
     void endFrame();
     bool hasFont() const { return font_ != nullptr; }
 

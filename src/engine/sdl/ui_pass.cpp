@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/text/texts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -93,7 +94,7 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
             Vec3 s = node.lossyScale();
             int px = int(std::lround(label->fontSize * ppu));
             int wrap = int(std::lround(std::fabs(label->size.x) * ppu));
-            const Texture& t = text_.text(label->text, px, wrap);
+            const Texture& t = text_.text(label->world().texts().shown(label->text, label->values), px, wrap);
             if (t.texture) {
                 Vec2 size{float(t.width) / ppu, float(t.height) / ppu};
                 Affine2 place = Affine2::fromTRS({m.tx, m.ty}, node.rotation().z, {std::fabs(s.x), std::fabs(s.y)});

@@ -17,35 +17,12 @@ namespace engine {
 
 namespace {
 
-// Writes every byte, riding over short writes and signals.
-bool writeAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The temporary of a write to `name`: hidden, beside it, unique (mkstemp's six letters).
-std::string temporaryPattern(const std::string& name) { return "." + name + ".XXXXXX"; }
-
 bool isTemporaryName(const std::string& entry) {
-    const size_t suffix = 7;  // ".XXXXXX"
+    const size_t suffix = 7;  // ".XXXXXX", mkstemp's six letters
     if (entry.size() <= 1 + suffix || entry[0] != '.' || entry[entry.size() - suffix] != '.') return false;
     for (size_t i = entry.size() - suffix + 1; i < entry.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
     return isValidStorageName(entry.substr(1, entry.size() - 1 - suffix));
-}
-
-// Makes the rename itself durable: without this a power cut can forget it.
-void syncDirectory(const std::string& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -70,25 +47,8 @@ bool DirectoryStorage::exists(const std::string& name) {
 }
 
 bool DirectoryStorage::write(const std::string& name, const std::string& bytes) {
-    if (!isValidStorageName(name)) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(directory_, ec);
-    if (ec) return false;
-
-    // A hidden, unique temporary in the same directory: rename only is atomic within
-    // one file system, and a unique name keeps two writers from sharing a temporary.
-    std::string temp = pathOf(temporaryPattern(name));
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), pathOf(name).c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncDirectory(directory_);
-    return true;
+    if (!isValidStorageName(name) || !createPrivateDirectories(directory_)) return false;
+    return writeFileAtomically(pathOf(name), bytes);
 }
 
 bool DirectoryStorage::remove(const std::string& name) {
@@ -96,6 +56,28 @@ bool DirectoryStorage::remove(const std::string& name) {
     if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) return false;
     syncDirectory(directory_);
     return true;
+}
+
+std::optional<std::string> DirectoryStorage::readAtMost(const std::string& name, size_t limit) {
+    if (!isValidStorageName(name)) return std::nullopt;
+    return readRegularFile(pathOf(name), limit);
+}
+
+bool DirectoryStorage::rename(const std::string& from, const std::string& to) {
+    if (!isValidStorageName(from) || !isValidStorageName(to)) return false;
+    if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) return false;
+    syncDirectory(directory_);
+    return true;
+}
+
+std::vector<std::string> DirectoryStorage::list() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (isValidStorageName(entry) && !isTemporaryName(entry) && it->is_regular_file(ec)) names.push_back(entry);
+    }
+    return names;
 }
 
 int DirectoryStorage::clearInterruptedWrites() {

@@ -22,6 +22,22 @@ bool MemoryStorage::remove(const std::string& name) {
     return true;
 }
 
+bool MemoryStorage::rename(const std::string& from, const std::string& to) {
+    auto it = blobs_.find(from);
+    if (it == blobs_.end() || !isValidStorageName(to)) return false;
+    if (from == to) return true;
+    std::string bytes = std::move(it->second);
+    blobs_.erase(it);
+    blobs_[to] = std::move(bytes);
+    return true;
+}
+
+std::vector<std::string> MemoryStorage::list() {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : blobs_) names.push_back(name);
+    return names;
+}
+
 std::string MemoryStorage::describe(const std::string& name) const { return "memory:" + name; }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     bool exists(const std::string& name) override;
     bool write(const std::string& name, const std::string& bytes) override;
     bool remove(const std::string& name) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    std::vector<std::string> list() override;
     std::string describe(const std::string& name) const override;
 
 private:

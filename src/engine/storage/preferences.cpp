@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/backups.h"
 #include "engine/storage/memory_storage.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ int Preferences::getInt(const std::string& key) const {
 
 bool Preferences::has(const std::string& key) const { return values_.count(key) != 0; }
 
+bool Preferences::unreadable(const std::string& key) const {
+    return allUnreadable_ || unreadableKeys_.count(key) != 0;
+}
+
 void Preferences::setInt(const std::string& key, int value) {
     auto it = values_.find(key);
     // Scripts may set the same value every frame; only a change costs a disk write.
@@ -42,10 +47,13 @@ void Preferences::setInt(const std::string& key, int value) {
 
 void Preferences::load() {
     values_.clear();
+    allUnreadable_ = false;
+    unreadableKeys_.clear();
     if (!storage_->exists(kFileName)) return;
     std::optional<std::string> bytes = storage_->read(kFileName);
     if (!bytes) {
         readOnly_ = true;
+        allUnreadable_ = true;
         warn("preferences " + location() + " cannot be read; the game runs on defaults and saves nothing, so the file stays as it is");
         return;
     }
@@ -53,8 +61,9 @@ void Preferences::load() {
     json doc = json::parse(*bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         corrupt_ = std::move(*bytes);
-        warn("preferences " + location() + " is not a JSON object of integers; starting with no saved values (the file is kept as " +
-             kCorruptName + ")");
+        allUnreadable_ = true;
+        warn("preferences " + location() +
+             " is not a JSON object of integers; starting with no saved values (the file is kept aside before the next save)");
         return;
     }
     std::string dropped;
@@ -64,15 +73,17 @@ void Preferences::load() {
         bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= INT_MAX
                     : v.is_number_integer() ? v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX
                                             : false;
-        if (fits)
+        if (fits) {
             values_[it.key()] = static_cast<int>(v.get<long long>());
-        else
+        } else {
             dropped += (dropped.empty() ? "" : ", ") + it.key();
+            unreadableKeys_.insert(it.key());
+        }
     }
     if (!dropped.empty()) {
         corrupt_ = std::move(*bytes);
-        warn("preferences " + location() + ": dropped values that are not integers: " + dropped + " (the file is kept as " +
-             kCorruptName + ")");
+        warn("preferences " + location() + ": dropped values that are not integers: " + dropped +
+             " (the file is kept aside before the next save)");
     }
 }
 
@@ -80,11 +91,15 @@ void Preferences::save() {
     if (readOnly_) return;
     // The broken file goes aside first; while that fails, it is not replaced either.
     if (corrupt_) {
-        if (!storage_->write(kCorruptName, *corrupt_)) {
-            if (!unsaved_) warn("preferences: " + storage_->describe(kCorruptName) + " cannot be written; changes are kept only until the game closes");
+        std::optional<std::string> backup = newBackupName(*storage_, kFileName);
+        if (!backup || !storage_->write(*backup, *corrupt_)) {
+            if (!unsaved_)
+                warn("preferences: the broken " + location() +
+                     " cannot be kept aside; changes are kept only until the game closes");
             unsaved_ = true;
             return;
         }
+        if (log_) log_->info("preferences: the broken file is kept as " + storage_->describe(*backup));
         corrupt_.reset();
     }
     json doc = json::object();

@@ -4,13 +4,15 @@
 //
 // Main thread only. A broken or unreadable file is one warning and an empty start, never
 // a crash, and its good values are never lost: an unreadable file is left alone (this
-// run saves nothing), a broken one is kept as prefs.json.corrupt before the first
-// change replaces it. What a killed write left behind is cleared at start.
+// run saves nothing), a broken one is kept as a numbered backup (prefs.json.corrupt-1,
+// then -2, -3: a second broken file never replaces the first one's backup) before the
+// first change replaces it. What a killed write left behind is cleared at start.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/log.h"
@@ -21,7 +23,6 @@ namespace engine {
 class Preferences {
 public:
     static constexpr const char* kFileName = "prefs.json";
-    static constexpr const char* kCorruptName = "prefs.json.corrupt";
 
     // Starts empty, kept in memory until useStorage is called.
     Preferences();
@@ -36,6 +37,9 @@ public:
     int getInt(const std::string& key) const;
     void setInt(const std::string& key, int value);
     bool has(const std::string& key) const;
+    // True when the stored file may hold a value under `key` that this run could not
+    // read: the file is unreadable or broken, or its value there is not an integer.
+    bool unreadable(const std::string& key) const;
     std::map<std::string, int> all() const { return values_; }
 
     // Where the values are kept, for messages.
@@ -58,6 +62,9 @@ private:
     // The bytes of a file that did not parse whole, to be kept aside before the first
     // write replaces it.
     std::optional<std::string> corrupt_;
+    // What the load could not read: every key (the whole file), or the keys named.
+    bool allUnreadable_ = false;
+    std::set<std::string> unreadableKeys_;
 };
 
 }  // namespace engine

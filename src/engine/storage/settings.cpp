@@ -1,8 +1,11 @@
 #include "engine/storage/settings.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <sys/stat.h>
 #include <optional>
 #include <nlohmann/json.hpp>
 
@@ -23,26 +26,27 @@ const char* typeName(SettingType t) {
     return "?";
 }
 
-// Warnings about unknown keys stop after this many; the rest are counted.
+// Warnings about unknown or repeated keys stop after this many; the rest are counted.
 constexpr int kUnknownKeysReported = 20;
 
 // Finds where the parser gave up on a number too large for a double, and under which
-// top-level key it stood; everything else is accepted unseen.
-class OverflowProbe : public nlohmann::json_sax<json> {
+// top-level key it stood; and notes every value written under each top-level key, since
+// the parser keeps only the last of a key written twice.
+class FileProbe : public nlohmann::json_sax<json> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return ++depth_, true; }
+    bool null() override { return note("null"); }
+    bool boolean(bool b) override { return note(b ? "true" : "false"); }
+    bool number_integer(number_integer_t n) override { return note(std::to_string(n)); }
+    bool number_unsigned(number_unsigned_t n) override { return note(std::to_string(n)); }
+    bool number_float(number_float_t, const string_t& text) override { return note(text); }
+    bool string(string_t& s) override { return note(json(s).dump(-1, ' ', false, json::error_handler_t::replace)); }
+    bool binary(binary_t&) override { return note("binary"); }
+    bool start_object(std::size_t) override { return note("object"), ++depth_, true; }
     bool end_object() override { return --depth_, true; }
-    bool start_array(std::size_t) override { return ++depth_, true; }
+    bool start_array(std::size_t) override { return note("array"), ++depth_, true; }
     bool end_array() override { return --depth_, true; }
     bool key(string_t& k) override {
-        if (depth_ == 1) key_ = k;
+        if (depth_ == 1) key_ = k, valueDue_ = true;
         return true;
     }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
@@ -56,11 +60,26 @@ public:
         std::string key;
     };
     std::optional<Overflow> overflow;
+    // Each top-level key with its values as written, in the file's order.
+    std::map<std::string, std::vector<std::string>> written;
 
 private:
+    bool note(const std::string& value) {
+        if (depth_ == 1 && valueDue_) written[key_].push_back(value);
+        valueDue_ = false;
+        return true;
+    }
+
     int depth_ = 0;
     std::string key_;
+    bool valueDue_ = false;
 };
+
+std::string valueText(const std::variant<std::string, double, bool>& value) {
+    if (auto* text = std::get_if<std::string>(&value)) return "'" + *text + "'";
+    if (auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+    return json(std::get<double>(value)).dump();
+}
 
 // The file's value as the declared type, or nothing when it is of another type.
 std::optional<std::variant<std::string, double, bool>> convert(const json& v, SettingType type) {
@@ -99,7 +118,7 @@ void Settings::declare(const std::vector<SettingSpec>& table) {
         }
         if (loaded_)
             log_.warn("settings: '" + setting.key + "' was declared after the settings were loaded; it keeps its default");
-        values_.emplace(setting.key, Entry{setting.value, setting.value, setting.whole});
+        values_.emplace(setting.key, Entry{setting.value, setting.value, setting.whole, setting.safe});
     }
 }
 
@@ -112,10 +131,7 @@ void Settings::load(Storage& storage) {
     loaded_ = true;
     if (!storage.exists(kFileName)) return;
     std::optional<std::string> bytes = storage.read(kFileName);
-    if (!bytes) {
-        log_.warn("settings " + storage.describe(kFileName) + " cannot be read; using the built-in defaults");
-        return;
-    }
+    if (!bytes) return distrust("settings " + storage.describe(kFileName) + " cannot be read");
     apply(*bytes, storage.describe(kFileName));
 }
 
@@ -124,10 +140,28 @@ void Settings::loadFile(const std::string& path) {
     loaded_ = true;
     std::optional<std::string> bytes = readRegularFile(path);
     if (!bytes) {
-        log_.warn("settings " + path + " is not a readable file; using the built-in defaults");
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0) return distrust("settings " + path + " is not a readable file");
+        log_.warn("settings " + path + " is missing; using the built-in defaults");
         return;
     }
     apply(*bytes, path);
+}
+
+void Settings::distrust(const std::string& problem) {
+    std::string safe;
+    for (auto& [key, entry] : values_) {
+        if (!entry.safe) continue;
+        entry.value = *entry.safe;
+        safe += (safe.empty() ? "" : ", ") + valueText(*entry.safe) + " for '" + key + "'";
+    }
+    log_.warn(problem + "; using the built-in defaults" + (safe.empty() ? "" : ", and to be safe " + safe));
+}
+
+std::string Settings::fallBack(Entry& entry) {
+    if (!entry.safe) return "using the default";
+    entry.value = *entry.safe;
+    return "using " + valueText(*entry.safe) + " to be safe";
 }
 
 void Settings::apply(const std::string& bytes, const std::string& source) {
@@ -136,26 +170,44 @@ void Settings::apply(const std::string& bytes, const std::string& source) {
     // full of such numbers from costing a parse each.
     std::string text = bytes;
     std::set<std::string> overflowed;
+    FileProbe probe;
     for (int repairs = 0; repairs < 64; ++repairs) {
-        OverflowProbe probe;
+        probe = FileProbe();
         if (json::sax_parse(text, &probe) || !probe.overflow) break;
         size_t start = probe.overflow->end >= probe.overflow->token.size()
                            ? text.rfind(probe.overflow->token, probe.overflow->end)
                            : std::string::npos;
         if (start == std::string::npos) break;
         text.replace(start, probe.overflow->token.size(), "null");
-        overflowed.insert(probe.overflow->key);
-        log_.warn("settings " + source + ": '" + probe.overflow->key + "' is a number too large to use (" +
-                  probe.overflow->token.substr(0, 40) + "); using the default");
+        const std::string& key = probe.overflow->key;
+        overflowed.insert(key);
+        log_.warn("settings " + source + ": '" + key + "' is a number too large to use (" +
+                  probe.overflow->token.substr(0, 40) + "); " +
+                  (values_.count(key) ? fallBack(values_.at(key)) : std::string("using the default")));
     }
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        log_.warn("settings " + source + " is not a JSON object; using the built-in defaults");
-        return;
+    if (doc.is_discarded() || !doc.is_object()) return distrust("settings " + source + " is not a JSON object");
+    // A key written twice: the parser kept the last. Where the values differ and the
+    // setting has a safe side, neither is trusted.
+    std::set<std::string> contested;
+    int repeated = 0;
+    for (const auto& [key, written] : probe.written) {
+        if (written.size() < 2 || !values_.count(key) || overflowed.count(key)) continue;
+        bool differ = std::adjacent_find(written.begin(), written.end(), std::not_equal_to<>()) != written.end();
+        std::string line = "settings " + source + ": '" + key + "' is written " + std::to_string(written.size()) + " times";
+        if (differ && values_.at(key).safe) {
+            contested.insert(key);
+            line += " with different values; " + fallBack(values_.at(key));
+        } else {
+            line += differ ? " with different values; the last one holds" : "; the last one holds";
+        }
+        if (++repeated <= kUnknownKeysReported) log_.warn(line);
     }
+    if (repeated > kUnknownKeysReported)
+        log_.warn("settings " + source + ": " + std::to_string(repeated - kUnknownKeysReported) + " more keys written twice");
     int unknown = 0;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (overflowed.count(it.key())) continue;
+        if (overflowed.count(it.key()) || contested.count(it.key())) continue;
         if (!values_.count(it.key())) {
             if (++unknown <= kUnknownKeysReported) log_.warn("settings " + source + ": unknown key '" + it.key() + "' ignored");
             continue;
@@ -173,12 +225,12 @@ void Settings::applyValue(const std::string& key, const json& value, const std::
     std::optional<Value> converted = convert(value, type);
     if (!converted) {
         log_.warn("settings " + source + ": '" + key + "' should be " + (entry.whole ? "a whole number" : typeName(type)) +
-                  "; using the default");
+                  "; " + fallBack(entry));
         return;
     }
     if (type == SettingType::Number) {
         if (auto problem = rangeProblem(std::get<double>(*converted), entry.whole)) {
-            log_.warn("settings " + source + ": '" + key + "' " + *problem + "; using the default");
+            log_.warn("settings " + source + ": '" + key + "' " + *problem + "; " + fallBack(entry));
             return;
         }
     }

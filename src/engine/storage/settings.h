@@ -3,12 +3,14 @@
 // "settings.json" of flat keys: {"app.packageId": "com.example.salon"}.
 //
 // A bad file or value never stops the game: one warning and the default. A value the
-// parser cannot hold (1e400) costs only its own key, not the rest of the file. Tables are
-// declared before load(); after loading, the getters only read, from any thread.
+// parser cannot hold (1e400) costs only its own key, not the rest of the file. A key
+// written twice is reported; the last one holds. Tables are declared before load();
+// after loading, the getters only read, from any thread.
 #pragma once
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -33,11 +35,18 @@ struct SettingSpec {
     SettingSpec(const char* k, double number) : key(k), value(number) {}
     SettingSpec(const char* k, int number) : key(k), value(static_cast<double>(number)), whole(true) {}
     SettingSpec(const char* k, bool flag) : key(k), value(flag) {}
+    // A text setting whose safe side is known ({"ads.profile", "standard", "families"}):
+    // missing, it takes the default; but when the file is there and its word on the key
+    // cannot be trusted (the file cannot be read or parsed, the value has another type, or
+    // the key is written twice with different values), the safe value holds instead.
+    SettingSpec(const char* k, const char* text, const char* safeText)
+        : key(k), value(std::string(text)), safe(std::string(safeText)) {}
 
     std::string key;
     // Alternatives in SettingType's order: the index is the type.
     std::variant<std::string, double, bool> value;
     bool whole = false;
+    std::optional<std::variant<std::string, double, bool>> safe;
 };
 
 // The engine's own settings (application identifier, store addresses).
@@ -72,10 +81,16 @@ private:
         Value defaultValue;
         Value value;
         bool whole = false;
+        std::optional<Value> safe;
     };
     void resetToDefaults();
+    // The file is there but says nothing usable: the defaults, and the safe values where
+    // they are known, with one warning.
+    void distrust(const std::string& problem);
     void apply(const std::string& bytes, const std::string& source);
     void applyValue(const std::string& key, const nlohmann::json& value, const std::string& source);
+    // The value an unusable entry falls back to, and its words for the warning.
+    std::string fallBack(Entry& entry);
     const Value* lookup(const std::string& key, SettingType wanted) const;
     void misuse(const std::string& key, const std::string& what) const;
 

@@ -9,4 +9,10 @@ bool isValidStorageName(const std::string& name) {
     return true;
 }
 
+std::optional<std::string> Storage::readAtMost(const std::string& name, size_t limit) {
+    std::optional<std::string> bytes = read(name);
+    if (bytes && bytes->size() > limit) bytes->resize(limit + 1);
+    return bytes;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/ui/ui_element.h"
@@ -20,10 +21,13 @@ public:
     void describe(nlohmann::json& out) const override;
 };
 
-// A line of text, drawn centred on its node.
+// A line of text, drawn centred on its node and wrapped at its box's width. `text` is the
+// English text; a player sees it in the language in use (World::texts), with `values`
+// filling its blanks ("%s").
 class Label : public UiElement {
 public:
     std::string text;
+    std::vector<std::string> values;
     Colour colour{0.2f, 0.2f, 0.3f, 1};
     float fontSize = 0.6f;  // world units
 

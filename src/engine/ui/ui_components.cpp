@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/text/texts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -29,7 +30,11 @@ void Image::describe(nlohmann::json& out) const {
     out["colour"] = {colour.r, colour.g, colour.b, colour.a};
 }
 
-void Label::describe(nlohmann::json& out) const { out["text"] = text; }
+void Label::describe(nlohmann::json& out) const {
+    out["text"] = text;
+    if (!values.empty()) out["values"] = values;
+    out["shown"] = world().texts().shown(text, values);
+}
 
 void Slider::describe(nlohmann::json& out) const { out["value"] = value_; }
 

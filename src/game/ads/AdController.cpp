@@ -120,7 +120,7 @@ void AdController::onStart() {
     if (copy_) return;
     engine::ads::AdSdk& sdk = world().ads();
     sdk.setPauseOnBackground(true);
-    checkAdProfileSetting(world());
+    checkAdProfile(world());
     applyProfile(adProfile(world()));
     // The guard outlives the controller in the SDK; once the controller is gone it
     // refuses every click rather than letting one through unchecked.
@@ -129,6 +129,7 @@ void AdController::onStart() {
     });
     sdk.initialize(onMainThread<>(sdk.mainThread(), alive_, [](AdController& self) {
         self.PrintStatus("Initialization complete.");
+        self.initialized_ = true;
         self.RequestBannerAd();
         self.RequestAndLoadInterstitialAd();
     }));
@@ -139,7 +140,7 @@ void AdController::onStart() {
 void AdController::onUpdate() {
     if (copy_) return;
     AdProfile now = adProfile(world());
-    if (now != profile_) applyProfile(now);
+    if (now != profile_) switchProfile(now);
     if (world().activeScene() != scene_) placeBanner();
 }
 
@@ -154,6 +155,25 @@ void AdController::applyProfile(AdProfile profile) {
          .maxAdContentRating = families ? "G" : ""});
     if (families) DestroyAppOpenAd();
     placeBanner();
+}
+
+// A switch on the grown-ups' screen: every ad loaded under the old profile goes (one on
+// the screen stays until closed), answers still on their way are dropped as they come,
+// and the banner and the interstitial are asked for again under the new one.
+void AdController::switchProfile(AdProfile profile) {
+    ++profileEpoch_;
+    DestroyBannerAd();
+    DestroyInterstitialAd();
+    DestroyAppOpenAd();
+    for (auto* ad : {&rewardedAd, &rewardedInterstitialAd}) {
+        if (*ad) (*ad)->destroy();
+        *ad = nullptr;
+    }
+    applyProfile(profile);
+    PrintStatus(std::string("Ad profile is now ") + adProfileName(profile) + "; loaded ads were dropped.");
+    if (!initialized_) return;
+    RequestBannerAd();
+    RequestAndLoadInterstitialAd();
 }
 
 // Standard: the banner stays at the top throughout. Families: on menus only, and never
@@ -315,7 +335,13 @@ void AdController::requestFullScreen(AdFormat format, const char* unitSetting, c
     const Texts* t = &texts;
     auto onLoaded = onMainThread<std::shared_ptr<FullScreenAd>, std::optional<AdError>>(
         sdk.mainThread(), alive_,
-        [t, field, format](AdController& self, std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+        [t, field, format, epoch = profileEpoch_](AdController& self, std::shared_ptr<FullScreenAd> ad,
+                                                  std::optional<AdError> error) {
+            if (epoch != self.profileEpoch_) {
+                if (ad) ad->destroy();
+                return self.PrintStatus(std::string("The answer to \"") + t->requesting +
+                                        "\" was asked for under the other ad profile; dropped.");
+            }
             if (error) return self.PrintStatus(t->loadError + error->message);
             if (!ad) return self.PrintStatus(t->loadEmpty);
             self.PrintStatus(t->loaded);
@@ -364,12 +390,34 @@ void AdController::ShowInterstitialAd() {
         if (!interstitialAd) startRoutine(reloadInterstitial(), "reloadInterstitial");
         return;
     }
+    if (world().artArriving()) {
+        startRoutine(showInterstitialWhenDrawn(), "showInterstitialWhenDrawn");
+        return;
+    }
+    showInterstitialNow();
+}
+
+void AdController::showInterstitialNow() {
     if (interstitialAd && interstitialAd->canShow()) {
         interstitialAd->show();
         PrintStatus("Interstitial ad is shown");
     } else {
         PrintStatus("Interstitial ad is not ready yet.");
     }
+    startRoutine(reloadInterstitial(), "reloadInterstitial");
+}
+
+// The level's first frame tells whether the screen can show it; the ad waits for a
+// frame drawn whole, and goes unshown once kDrawnWithin has passed without one.
+engine::Routine AdController::showInterstitialWhenDrawn() {
+    const double asked = world().time();
+    do co_await engine::nextFrame();
+    while (world().screenHeld() && world().time() - asked < kDrawnWithin);
+    if (!world().screenHeld()) {
+        showInterstitialNow();
+        co_return;
+    }
+    PrintStatus("Interstitial ad is not ready yet.");
     startRoutine(reloadInterstitial(), "reloadInterstitial");
 }
 

@@ -3,7 +3,9 @@
 // rewarded-interstitial and app-open ads, the ad inspector and the consent scene to the
 // scene's buttons. Every step is logged as one plain line.
 //
-// The ad profile (game/family/ad_profile.h) shapes all of it. With "families" every
+// The ad profile (game/family/ad_profile.h) shapes all of it, from the moment it is
+// switched: what was loaded under the other profile is dropped and asked for again, so
+// nothing loaded under one is ever shown under the other. With "families" every
 // request is child-directed and capped at rating G, no app-open ad is asked for, a level
 // starts without an interstitial (one is offered at the break after a finished level
 // instead, at most one per two levels and never within 60 s of the last), the banner
@@ -57,7 +59,11 @@ public:
 
     void RequestAndLoadInterstitialAd();
     // Shows the interstitial if one can be shown; in any case loads a fresh one 3 s later.
+    // While the screen cannot show the level whole (its art still arriving) the ad waits
+    // up to kDrawnWithin for it, and is not shown at all when that passes: an ad counted
+    // as seen must be seen, and none may pop up later in play.
     void ShowInterstitialAd();
+    static constexpr double kDrawnWithin = 1.0;
     void DestroyInterstitialAd();
 
     void RequestAndLoadRewardedAd();
@@ -109,12 +115,15 @@ private:
     void PrintStatus(const std::string& text);
     engine::ads::AdRequest CreateAdRequest() const;
     engine::Routine reloadInterstitial();
+    engine::Routine showInterstitialWhenDrawn();
+    void showInterstitialNow();
     void requestFullScreen(engine::ads::AdFormat format, const char* unitSetting, const Texts& texts,
                            std::shared_ptr<engine::ads::FullScreenAd> AdController::*field,
                            void (AdController::*destroyFirst)());
     void subscribe(engine::ads::FullScreenAd& ad, const Texts& texts);
     void showRewarded(std::shared_ptr<engine::ads::FullScreenAd>& ad, const Texts& texts);
     void applyProfile(AdProfile profile);
+    void switchProfile(AdProfile profile);
     void placeBanner();
     void guardClick(engine::ads::AdFormat format, std::function<void()> click);
     void fullScreenOpened();
@@ -127,6 +136,10 @@ private:
     int appStateSubscription_ = 0;
 
     AdProfile profile_ = AdProfile::Standard;
+    // Counts the profile switches: an answer to a request made before the last one is
+    // dropped when it arrives.
+    int profileEpoch_ = 0;
+    bool initialized_ = false;    // the SDK has started: the banner and interstitial were asked for
     std::string scene_;           // the scene the banner was last placed for
     bool fullScreenUp_ = false;   // a full-screen ad is on the screen
     bool bannerHidden_ = false;   // hidden by the families profile's rules

@@ -18,19 +18,21 @@ void AlbumCamera::TakePicture() {
         world(), photoCentre.xy(), photoSize.xy(), {kPhotoWidth, kPhotoHeight});
     if (!photo) return say("No picture this time, sorry!");
     pending_ = std::move(*photo);
-    save();
+    save(false);
 }
 
-void AlbumCamera::save() {
+void AlbumCamera::save(bool inPlaceOfOldest) {
     Album album(world());
-    switch (album.add(pending_)) {
+    switch (inPlaceOfOldest ? album.addInPlaceOfOldest(pending_) : album.add(pending_)) {
         case Album::Added::Saved:
             pending_.clear();
             lastSaved_ = world().time();
             return say("Saved in your album!");
         case Album::Added::Failed:
             pending_.clear();
-            return say("Could not save it. Your other pictures are safe.");
+            // True whichever way it failed: nothing was deleted.
+            return say(inPlaceOfOldest ? "Could not save it. Your pictures are safe."
+                                       : "Could not save it. Your other pictures are safe.");
         case Album::Added::Full:
             if (!fullBox || !oldest) return say("The album is full.");
             album.loadPictures();
@@ -44,12 +46,7 @@ void AlbumCamera::save() {
 void AlbumCamera::MakeRoom() {
     if (fullBox) fullBox->setActive(false);
     if (pending_.empty()) return;
-    Album album(world());
-    if (album.photos().empty() || !album.remove(album.photos().front().file)) {
-        pending_.clear();
-        return say("Could not make room. Your pictures are safe.");
-    }
-    save();
+    save(true);
 }
 
 void AlbumCamera::KeepAll() {

@@ -1,7 +1,8 @@
 // The camera button of a finished look (the level-up panel, the free-play areas): a photo
 // of the girl as she looks now, without the panel over her, goes into the album. A short
 // message says how it went: saved, or not saved (the pictures saved before are safe).
-// When the album is full a box offers to delete the oldest picture to make room.
+// When the album is full a box offers to delete the oldest picture to make room; it
+// goes only once the new picture is safely written.
 #pragma once
 
 #include <string>
@@ -46,7 +47,8 @@ public:
 
 private:
     void say(const std::string& text);
-    void save();
+    // The oldest picture goes only once the new one is safely in its place.
+    void save(bool inPlaceOfOldest);
     std::string pending_;  // the photo waiting for room
     double lastSaved_ = -1e9;  // game time of the last photo saved
 };

@@ -43,7 +43,10 @@ void AlbumScreen::ConfirmDelete() {
     confirmBox->setActive(false);
     if (shown < 0 || shown >= int(files.size())) return;
     if (!Album(world()).remove(files[size_t(shown)])) {
-        if (message) message->text = "Could not delete it. Please try again later.";
+        if (message) {
+            message->text = "Could not delete it. Please try again later.";
+            message->values.clear();
+        }
         return;
     }
     world().loadScene(world().activeScene());

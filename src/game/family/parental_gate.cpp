@@ -49,14 +49,11 @@ void ParentalGate::onCreate() {
     if (engine::Node* p = panel.get()) p->setActive(false);
 }
 
-std::string ParentalGate::questionText(const std::vector<int>& numbers) {
-    std::string text = "Tap";
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        int n = numbers[i];
-        text += i == 0 ? " " : ", then ";
-        text += n >= 0 && n <= 9 ? kWords[n] : std::to_string(n);
-    }
-    return text;
+void ParentalGate::showQuestion(engine::Label& question, const std::vector<int>& numbers) {
+    static_assert(kAsked == 3, "the question names three numbers");
+    question.text = "Tap %s, then %s, then %s";
+    question.values.clear();
+    for (int n : numbers) question.values.push_back(n >= 0 && n <= 9 ? kWords[n] : std::to_string(n));
 }
 
 bool ParentalGate::isOpen() const {
@@ -85,7 +82,7 @@ void ParentalGate::open(std::function<void()> onSolved) {
         if (!key || key->childCount() == 0) continue;
         if (auto* label = key->child(0).get<engine::Label>()) label->text = std::to_string(digits[size_t(i)]);
     }
-    question->text = questionText(asked);
+    showQuestion(*question, asked);
     tapped = 0;
     showProgress();
     onSolved_ = std::move(onSolved);

@@ -73,8 +73,9 @@ public:
     void KeyPressed();
     void Cancel();
 
-    // The question for `numbers`, e.g. "Tap seven, then two, then nine".
-    static std::string questionText(const std::vector<int>& numbers);
+    // Puts the question for `numbers` on `question`, e.g. "Tap seven, then two, then
+    // nine", with the numbers in words, in the language shown.
+    static void showQuestion(engine::Label& question, const std::vector<int>& numbers);
 
 private:
     void close();

@@ -4,7 +4,10 @@
 #include "engine/core/world.h"
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
+#include "engine/storage/preferences.h"
 #include "game/family/ad_profile.h"
+#include "game/shell/language.h"
+#include "game/shell/preference_keys.h"
 
 namespace game {
 
@@ -12,6 +15,7 @@ void ConsentPanel::onCreate() {
     sound.open(world());
     effects.open(world());
     showProfile();
+    showLanguage();
 }
 
 void ConsentPanel::Continue() { world().loadScene("MainScene"); }
@@ -33,6 +37,20 @@ void ConsentPanel::showProfile() {
     profileText->text = families ? "On" : "Off";
 }
 
+void ConsentPanel::LanguageSwitch() {
+    int choice = world().prefs().getInt(kLanguageKey);
+    choice = choice >= 0 && choice < kLanguageCount ? choice + 1 : 0;
+    world().prefs().setInt(kLanguageKey, choice);
+    applyLanguage(world());
+    showLanguage();
+}
+
+void ConsentPanel::showLanguage() {
+    if (!languageText) throw engine::SceneFault("the language switch needs its text");
+    int choice = world().prefs().getInt(kLanguageKey);
+    languageText->text = choice >= 1 && choice <= kLanguageCount ? kLanguages[choice - 1].name : "Device language";
+}
+
 void ConsentPanel::fields(engine::FieldVisitor& v) {
     sound.fields(v);
     effects.fields(v, "effects.");
@@ -41,6 +59,8 @@ void ConsentPanel::fields(engine::FieldVisitor& v) {
     v("FamiliesOn", FamiliesOn);
     v("FamiliesOff", FamiliesOff);
     v("profile", adProfileName(adProfile(world())));
+    v("languageText", languageText);
+    v("language", world().prefs().getInt(kLanguageKey));
 }
 
 void ConsentPanel::checkScene(engine::SceneReport& report) {

@@ -1,7 +1,7 @@
 // The grown-ups' screen, reached from the main menu through the parental gate: it says
 // in plain words what the game keeps and what leaves the device, and holds the ad
-// profile switch (families or standard) and the music and effects switches. Continue
-// leads back to the main menu.
+// profile switch (families or standard), the music and effects switches and the
+// language switch. Continue leads back to the main menu.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -18,6 +18,7 @@ public:
     engine::NodeRef profileButton;      // an Image: its picture shows the profile
     engine::Ref<engine::Label> profileText;  // "On" while the families profile holds
     std::string FamiliesOn, FamiliesOff;     // the profile button's two pictures
+    engine::Ref<engine::Label> languageText;  // the language shown, or the device's
 
     const char* typeName() const override { return "ConsentPanel"; }
     void onCreate() override;
@@ -29,9 +30,12 @@ public:
     void SoundSwitch();
     void EffectsSwitch();
     void ProfileSwitch();
+    // The next language in turn: the device's, then each of kLanguages.
+    void LanguageSwitch();
 
 private:
     void showProfile();
+    void showLanguage();
 };
 
 }  // namespace game

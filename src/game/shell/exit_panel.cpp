@@ -71,6 +71,12 @@ void ExitPanel::showDialog() {
     bringToFront();
 }
 
+bool ExitPanel::dialogShown() const {
+    if (node().childCount() < 1) return false;
+    const engine::Node& dialog = node().child(0);
+    return dialog.activeInTree() && dialog.localPosition().x != kOutOfView.x;
+}
+
 void ExitPanel::No() {
     engine::Node& dialog = node().child(0);
     dialog.setActive(true);

@@ -22,6 +22,9 @@ public:
     void onUpdate() override;
     void checkScene(engine::SceneReport& report) override;
 
+    // The exit dialog is in view (opened by the back key, not yet answered).
+    bool dialogShown() const;
+
     // Dialog button handlers.
     void No();
     void ExitApplication();
