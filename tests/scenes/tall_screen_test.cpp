@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/asset_paths.h"
+#include "app/autoplay/bot.h"
+#include "app/autoplay/playbook.h"
 #include "app/game.h"
 #include "content/scenes.h"
 #include "engine/core/node.h"
@@ -333,6 +335,28 @@ TEST(WideScreen, ATapBesideThePlayColumnPressesNothingHiddenThere) {
         EXPECT_EQ(world.pointer().pressedObject(), c.pressed);
         world.input().queuePointer(engine::PointerPhase::Up, logical);
         game.seconds(1);
+    }
+}
+
+// Once the hair spa's tray has slid away for the styling table, nothing of it is left in
+// a wide window: the piece of shelf under the scissors no longer shows beside the table.
+TEST(WideScreen, TheSpaTrayIsGoneWhenTheStylingTableOpens) {
+    ScreenGame game("level2", 1280, 800);
+    ASSERT_TRUE(game.loaded());
+    engine::World& world = game.world();
+    app::autoplay::Bot bot(world, app::autoplay::hairSpaPlaybook(), {}, [](const std::string&) {});
+    ASSERT_TRUE(bot.run().won);
+    game.seconds(1.5f);
+    // What meets the play column is drawn (a tray's piece of furniture then whole, past it).
+    const engine::Camera& camera = world.camera();
+    engine::Node* tray = world.find("toolTray/group1");
+    ASSERT_NE(tray, nullptr);
+    for (engine::Node* n : world.allNodes()) {
+        bool inTray = false;
+        for (const engine::Node* up = n; up; up = up->parent()) inTray = inTray || up == tray;
+        if (!inTray) continue;
+        std::optional<Box> box = drawnBox(*n);
+        EXPECT_FALSE(box && overlaps(*box, camera.halfWidth(), camera.viewHalfHeight())) << n->path() << " is still in view";
     }
 }
 
