@@ -26,7 +26,7 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
 }  // namespace
 
 void UiPass::draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole) {
-    QuadBatch batch(renderer_);
+    QuadBatch batch(renderer_, &meter_);
     batch_ = &batch;
     whole_ = whole;
     SDL_RenderSetClipRect(renderer_, &clip);
