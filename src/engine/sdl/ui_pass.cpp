@@ -53,6 +53,10 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
         if (!c->isActiveAndEnabled()) continue;
         const Component* comp = c.get();
         if (auto* image = dynamic_cast<const Image*>(comp); image && image->coversScreen) {
+            // A dialog put away by moving it out of view takes its shade along: the shade
+            // fills the output only while its own rectangle reaches into the play column.
+            SDL_Rect own = viewportOf(*image, view);
+            if (!SDL_HasIntersection(&own, &clip)) continue;
             const Texture& t = textures_.picture(image->picture);
             Quad q = quadFor(view, m, image->size, t.texture, t.uv, image->colour, false);
             q.dst = {float(whole_.x), float(whole_.y), float(whole_.w), float(whole_.h)};

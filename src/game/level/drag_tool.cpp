@@ -48,6 +48,12 @@ void level3DragTool::onUpdate() {
     if (next == startPos) isDone = false;
 }
 
+void level3DragTool::finishSlide() {
+    if (!isDone) return;
+    node().setPosition(startPos);
+    isDone = false;
+}
+
 void level3DragTool::onPress() {
     bool wags = beforeItsTurn();
     settleWag();

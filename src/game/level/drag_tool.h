@@ -37,6 +37,9 @@ public:
     void onContactContinue(engine::Trigger& other) override;
     void fields(engine::FieldVisitor& v) override;
     void checkScene(engine::SceneReport& report) override;
+    // A slide home still under way ends at once at home, so that a tween of the tool or
+    // of its holder (a page turning away, a brush parked) is not pulled back into view.
+    void finishSlide();
 
 private:
     LevelCore& controller() const;

@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
+#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/motion/scale_helper2.h"
@@ -142,7 +143,11 @@ void StylingStages::tickBtnMPress() {
                             {.duration = 0.3f, .ease = engine::Ease::Linear});
     if (maskMakeUp) stage::settleLayer(*maskMakeUp, false, false, false);
     engine::at(makeupArray, GridNumber, "makeupArray")->child(0).setActive(false);
-    if (brush) world().tweens().moveLocalTo(*brush, kBrushDone, {.duration = 0.4f, .ease = engine::Ease::Linear});
+    if (brush) {
+        // A brush let go a moment ago would slide back into view over the park.
+        require<level3DragTool>(*brush).finishSlide();
+        world().tweens().moveLocalTo(*brush, kBrushDone, {.duration = 0.4f, .ease = engine::Ease::Linear});
+    }
     nextGrid(kLastMakeUpGrid);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/slider.h"
+#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/stages/common/stage_end.h"
@@ -47,6 +48,7 @@ void StylingStages::HairStylestyleSelect(engine::Node& obj) {
     upperStyle->setLocalPosition(front);
     require<engine::Sprite>(*upperStyle).picture = picture;
 
+    require<level3DragTool>(*brush2).finishSlide();  // let go a moment ago, it would slide back into view
     brush2->setLocalPosition(styling::kParked);
     world().tweens().moveLocalTo(*brush1, kCombIn, {.duration = 0.5f, .ease = engine::Ease::InCubic});
     styling::setBrush(*brush1, true);
