@@ -4,9 +4,10 @@
 // (10 s of game time). Only the level's frames are timed, and of those only the game's own
 // frame (the bot's looking at the scene is not): `level_scene/headless/N` runs
 // the frame alone, `level_scene/rendered/N` also draws it offscreen at 540 x 960 and waits
-// for the GPU. Reports the median and the worst frame of the run, and apart from them the
-// level's first frame (`first_us`), where a rendered run sends the level's art to the GPU:
-// that is the load a child waits through once, not a stall in play.
+// for the GPU. Reports the median, the 99th-percentile and the worst frame of the run, and
+// apart from them the level's first frame (`first_us`), where a rendered run sends the
+// level's art to the GPU: that is the load a child waits through once, not a stall in
+// play. A rendered run also reports the pixels its frames in play filled (fill_counters.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "app/autoplay/bot.h"
 #include "app/frame_view.h"
 #include "app/game.h"
+#include "engine/render/camera.h"
+#include "fill_counters.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 
@@ -53,12 +56,14 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
 
         std::vector<double> micros;
         micros.reserve(kFrames);
+        bench::FillAverage filled;
         app::autoplay::BotConfig config{.fps = kFps, .timeLimit = world.time() + double(kFrames) / kFps};
         config.step = [&](float dt) {
             auto t0 = std::chrono::steady_clock::now();
             world.runFrame(dt);
             if (view) view->draw(world);
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            if (view && micros.size() > 1) filled.add(view->filled());
         };
         app::autoplay::Bot bot(world, app::autoplay::playbookFor(world), config, [](const std::string&) {});
         bot.run();
@@ -71,7 +76,9 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
         std::vector<double> inPlay(micros.begin() + (micros.empty() ? 0 : 1), micros.end());
         std::sort(inPlay.begin(), inPlay.end());
         state.counters["median_us"] = inPlay.empty() ? 0 : inPlay[inPlay.size() / 2];
+        state.counters["p99_us"] = inPlay.empty() ? 0 : inPlay[(inPlay.size() * 99 + 99) / 100 - 1];
         state.counters["worst_us"] = inPlay.empty() ? 0 : inPlay.back();
+        if (view) filled.report(state, world.camera().outputWidth(), world.camera().outputHeight());
     }
 }
 

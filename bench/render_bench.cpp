@@ -14,6 +14,7 @@
 
 #include "app/asset_paths.h"
 #include "app/game.h"
+#include "fill_counters.h"
 #include "engine/core/world.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
@@ -77,6 +78,7 @@ void RenderFrame(benchmark::State& state) {
     }
     LevelFrame f = build(w);
     std::vector<double> ms;
+    bench::FillAverage filled;
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -93,9 +95,11 @@ void RenderFrame(benchmark::State& state) {
         double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ms.push_back(elapsed);
         state.SetIterationTime(elapsed / 1000);
+        filled.add(canvas->filled());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    filled.report(state, canvas->width(), canvas->height());
     state.counters["layers_composed"] = double(canvas->layersComposed());
     state.counters["layers_reused"] = double(canvas->layersReused());
     state.counters["layers_in_place"] = double(canvas->layersDrawnInPlace());

@@ -20,7 +20,10 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Exceptions must be on at compile and link time alike, or a throw is never caught.
 # Debian's emscripten has coroutines only in <experimental/coroutine>, which it flags
 # as deprecated; the compatibility header is where that is decided.
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Our code is built for size (-Os): a frame of game logic is a tenth of a millisecond, the
+# time goes to drawing (the libraries keep their own flags), and -Os takes about 100 KB
+# off the gzipped program, which keeps the whole download inside its budget.
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
     -DSALON_TESTS=OFF -DSALON_BENCH=OFF -DSALON_WEB_PREFIX="$prefix" \
     -DCMAKE_CXX_FLAGS="-fexceptions -Wno-deprecated-experimental-coroutine" >/dev/null
 cmake --build build/web

@@ -65,12 +65,7 @@ async function measure(what, viewport, deviceScaleFactor) {
   await h.waitForLevelArt(page);
   const canvas = await page.evaluate(() => `${Module.canvas.width} x ${Module.canvas.height}`);
   const menu = await framesPerSecond(page);
-  await h.tapObject(page, 'PlayButton');
-  await h.waitForScene(page, 'levelSelection');
-  await h.tapObject(page, '1');
-  await h.waitForScene(page, 'level1');
-  await h.waitForObject(page, 'AdFullScreen');
-  await h.tapObject(page, 'AdCloseButton');
+  await h.openLevel(page, 1);
   await page.waitForTimeout(1000);
   const level = await framesPerSecond(page);
   console.log(`${what} (canvas ${canvas}): ${menu.toFixed(1)} fps in the main menu, ${level.toFixed(1)} in level1 (budget 60)`);

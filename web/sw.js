@@ -180,6 +180,12 @@ self.addEventListener('message', (event) => {
       const cacheName = await install(build, sizes, cached ? cached.installed : Date.now());
       await removeOldBuilds(cacheName);
       reply.postMessage({ ready: true });
+      // The page this one replaced in its tab (a reload into the new build) can still be
+      // listed as open for a moment: look again once it has surely gone.
+      for (const delay of [500, 2000]) {
+        await new Promise((resolve) => setTimeout(resolve, delay));
+        await removeOldBuilds(cacheName);
+      }
     } catch (error) {
       reply.postMessage({ ready: false, why: error.message });
     }

@@ -32,6 +32,8 @@ std::unique_ptr<FrameView> FrameView::createOffscreen(engine::World& world, std:
     return std::unique_ptr<FrameView>(new FrameView(std::move(impl)));
 }
 
+const engine::sdl::FillCounts& FrameView::filled() const { return impl_->canvas->filled(); }
+
 void FrameView::draw(engine::World& world) {
     impl_->canvas->draw(world);
     impl_->drawn = true;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/fill_counts.h"
+
 namespace engine {
 class World;
 }
@@ -25,6 +27,8 @@ public:
     void draw(engine::World& world);
     // Writes the last drawn frame; false with `error` set when the file cannot be written.
     bool savePng(const std::string& path, std::string& error);
+    // The pixels the last frame filled, by pass.
+    const engine::sdl::FillCounts& filled() const;
 
     struct Impl;
 

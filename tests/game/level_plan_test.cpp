@@ -87,7 +87,7 @@ TEST(LevelPlans, AFamilyDeclaredOutsideTheGameIsBuiltPlannedAndPlayed) {
         l.spaPlan.firstWash = "buffBlink";
         l.buffPlan = {.buffs = true, .afterBuff = "levelUpCall"};
     });
-    auto& level = dynamic_cast<BuffLevel&>(*game::LevelCore::live());
+    auto& level = dynamic_cast<BuffLevel&>(*game::LevelCore::live(f.world));
     EXPECT_EQ(level.stages(), (std::vector<std::string>{"groupCome1", "buffBlink"}));
 
     engine::Node& buffer = *level.buffer;

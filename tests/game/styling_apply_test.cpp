@@ -200,3 +200,20 @@ TEST_F(StylingApply, ACurlTakesTheColourHerHairHasNow) {
 }
 
 }  // namespace
+
+// The spray let go a moment before another style is tapped is still sliding back to
+// where it was picked up: the style parks it out of view all the same, so only the comb
+// waits beside her.
+TEST_F(StylingApply, ASprayLetGoJustBeforeANewStyleIsParked) {
+    combStyle(1);
+    click(gridButton(level().colorGrids[1], 2));
+    play.seconds(0.55f);
+    engine::Node& spray = *level().brush2;
+    take(spray);
+    touch(*points()[0]);
+    letGo();
+    play.tap(styleButton(0).position());
+    play.seconds(1.0f);
+    EXPECT_LT(spray.position().x, -5.625f) << "the spray slid back into view beside the comb";
+    EXPECT_TRUE(armed(level().brush1));
+}

@@ -85,3 +85,30 @@ TEST_F(StylingPages, AnArrowAtEitherEndMovesNoPageButPutsEverythingAway) {
 }
 
 }  // namespace
+
+// A curler or the shiner let go just before a page turn is still sliding back to its
+// slot: it leaves with its page and is in its slot when the page comes back, instead
+// of staying in view over the next page.
+TEST_F(StylingPages, AToolLetGoJustBeforeATurnLeavesWithItsPage) {
+    struct Case {
+        int page;
+        engine::NodeRef game::level3::*single;  // null: the first curler
+    };
+    for (Case c : {Case{4, nullptr}, Case{6, &game::level3::shiner}}) {
+        engine::Node& tool = c.single ? *(level().*c.single) : *level().curlers[0];
+        SCOPED_TRACE(tool.path());
+        turnTo(c.page);
+        play.seconds(1.1f);  // the curlers rest a second after a turn
+        Vec3 slot = tool.localPosition();
+        take(tool);
+        play.moveTo(tool.position() + Vec3{0, 4, 0});
+        play.frames(3);
+        play.release(tool.position());
+        play.frames();
+        turn("arrowNext");
+        play.seconds(1.0f);
+        EXPECT_LT((tool.localPosition() - slot).length(), 1e-4f) << "it stayed in view over page " << c.page + 1;
+        turn("arrowBack");
+        EXPECT_LT((tool.localPosition() - slot).length(), 1e-4f);
+    }
+}

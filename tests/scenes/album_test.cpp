@@ -23,6 +23,7 @@
 #include "engine/sdl/photo.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_element.h"
 #include "game/family/album.h"
 #include "game/family/album_camera.h"
 #include "support/album_play.h"
@@ -137,6 +138,7 @@ TEST_F(AlbumTest, AFailedWriteSaysSoAndKeepsTheEarlierPictures) {
 
         files.refusePictures = c.pictures;
         files.refuseIndex = c.index;
+        album.play.seconds(1.1f);  // a new press, not the first one's double tap
         album.takePicture();
         EXPECT_EQ(album.message(), "Could not save it. Your other pictures are safe.");
         EXPECT_EQ(indexed(files), std::vector<std::string>{"photo-000001.png"});
@@ -358,6 +360,60 @@ TEST_F(AlbumTest, WithoutACameraNothingIsSavedAndTheChildIsTold) {
     album.takePicture();
     EXPECT_EQ(album.message(), "No picture this time, sorry!");
     EXPECT_FALSE(world.files().exists(game::Album::kIndexName));
+}
+
+}  // namespace
+
+namespace {
+
+// Where a UI element is drawn, in world units.
+struct Rect {
+    float left, bottom, right, top;
+    bool meets(const Rect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+Rect rectOf(const engine::Node& n) {
+    const auto* e = n.get<engine::UiElement>();
+    engine::Vec2 c = e->centre(), h = e->halfExtents();
+    return {c.x - h.x, c.y - h.y, c.x + h.x, c.y + h.y};
+}
+
+// The camera's "saved" line on a level-up panel lies clear of the card and its buttons,
+// wherever the level puts the card (low in "level3", high in "level5").
+TEST_F(AlbumTest, TheSavedMessageLeavesTheLevelUpCardClear) {
+    for (const char* scene : {"level3", "level5"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(world.loadSceneNow(scene));
+        album.play.frames(2);
+        if (engine::Node* ad = world.findByName(engine::ads::kFullScreenNodeName))
+            album.play.tap(ad->findChild(engine::ads::kCloseButtonName)->position());
+        game::level3::Instance()->startRoutine(std::string("levelUpCall"));
+        album.play.seconds(1.1f);
+        album.takePicture();
+        ASSERT_EQ(album.message(), "Saved in your album!");
+        Rect message = rectOf(*world.find(album.camera("Message")));
+        for (const char* part : {"Card", content::kReplayName, content::kNextName, content::kSelectionName}) {
+            engine::Node* n = world.find(std::string(content::kLevelUpName) + "/" + part);
+            ASSERT_NE(n, nullptr) << part;
+            EXPECT_FALSE(message.meets(rectOf(*n))) << "the message covers the panel's " << part;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two quick taps on the camera save one photo; a tap a moment later saves the next.
+TEST_F(AlbumTest, ADoubleTapOnTheCameraSavesOnePhoto) {
+    album.finishLevel();
+    album.takePicture();
+    album.takePicture();
+    album.play.frames(3);
+    album.takePicture();
+    EXPECT_EQ(indexed(world.files()).size(), 1u) << "a double tap filled the album with copies";
+    album.play.seconds(1.5f);
+    album.takePicture();
+    EXPECT_EQ(indexed(world.files()).size(), 2u);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/ads/AdController.h"
+#include "game/level/sounds_managerr.h"
+#include "game/shell/exit_panel.h"
 #include "game/stages/level3.h"
 #include "game/stages/styling/drag3.h"
 #include "protocol/face_care_fixture.h"
@@ -102,6 +105,36 @@ TEST(LevelScenes, TheFaceCareFixturePassesTheChecks) {
     app::Game game(quietOptions());
     test::registerFaceCareFixture(game.world().scenes());
     EXPECT_EQ(app::check::checkScene(game, test::kFaceCareScene), std::vector<std::string>{});
+}
+
+// Each world keeps its own controllers: a second game beside the first (a tool, a test)
+// finds its own level, sound library, exit panel and ad controller, none of them the
+// other's, and keeps them when the first game ends.
+TEST(LevelScenes, TwoWorldsEachKeepTheirOwnControllers) {
+    auto open = [](engine::World& w) {
+        w.log().setEcho(false);
+        content::registerScenes(w.scenes());
+        ASSERT_TRUE(w.loadSceneNow("level1"));
+        test::Player(w).frames(3);
+    };
+    auto ownedBy = [](engine::World& w) {
+        const engine::Behaviour* scripts[] = {game::level3::Instance(w), game::SoundsManagerr::instance(w),
+                                              game::ExitPanel::Instance(w), game::AdController::Instance(w)};
+        int own = 0;
+        for (const engine::Behaviour* script : scripts) own += script && &script->world() == &w;
+        return own;
+    };
+    engine::World second;
+    {
+        engine::World first;
+        open(first);
+        open(second);
+        EXPECT_EQ(ownedBy(first), 4);
+        EXPECT_EQ(ownedBy(second), 4);
+    }
+    EXPECT_EQ(ownedBy(second), 4) << "the first world's end leaves the second's controllers";
+    test::Player(second).frames(3);
+    EXPECT_NE(game::level3::Instance(second), nullptr);
 }
 
 class LevelPanel : public ::testing::Test {

@@ -322,3 +322,15 @@ TEST_F(MakeUp, ABrushLetGoBeforeItPaintedGetsItsPulseBack) {
 }
 
 }  // namespace
+
+// A brush let go just before the tick is still sliding back to its slot: the tick parks
+// it out of view all the same, so no brush of a finished category stays by the face.
+TEST_F(MakeUp, ATickJustAfterABrushIsLetGoParksIt) {
+    choose(0, 1);
+    Node& brush = *level().brushesArray.at(0);
+    brushOver(1);
+    play.tap(grid(0).findChild("tick")->position());
+    play.seconds(2.5f);
+    EXPECT_LT((brush.localPosition() - Vec3{-10, -5, 0}).length(), 1e-3f) << "the lip brush came back into view";
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}

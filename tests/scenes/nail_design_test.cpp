@@ -291,6 +291,21 @@ TEST_F(NailDesign, AnArmedPolishBrushStaysOutOfTheDesign) {
     EXPECT_FALSE(l().tickBtn1->activeInTree()) << "the tick still waits for a polish or a sticker";
 }
 
+// The polish brush let go a moment before a design is chosen is still sliding back to
+// its holder: it is parked out of view all the same, not left by the hand for the design.
+TEST_F(NailDesign, APolishBrushLetGoJustBeforeADesignIsParkedToo) {
+    openBoard();
+    chooseNail(0);
+    tapItem(1, 2);
+    Node& polish = *l().brushNail;
+    waitForPulse(polish);
+    openTab(0);
+    test::dragThrough(play, polish.position(), {polish.position() + Vec3{-1, 2, 0}});
+    play.tap(item(0, 3).position());
+    play.seconds(2.0f);
+    EXPECT_LT(polish.position().x, -5.625f) << "the polish brush slid back into view";
+}
+
 // While the board slides away, for a design or for the tick, a quick tap on a tab, a
 // sticker or a colour changes nothing: the nail is being shaped, or already left.
 TEST_F(NailDesign, TheBoardSlidingAwayAnswersNoPress) {

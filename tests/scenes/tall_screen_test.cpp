@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/asset_paths.h"
+#include "app/autoplay/bot.h"
+#include "app/autoplay/playbook.h"
 #include "app/game.h"
 #include "content/scenes.h"
 #include "engine/core/node.h"
@@ -25,7 +27,9 @@
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
 
 namespace {
@@ -274,6 +278,86 @@ TEST(WideScreen, ADialogsShadeDimsTheWholeWindow) {
     };
     EXPECT_LT(dimmed(beside), 0.8f) << "the shade dims the play area";
     EXPECT_NEAR(dimmed(corner), dimmed(beside), 0.08f) << "and the window's corner as much";
+}
+
+// "No" sends the exit dialog out of view, and its shade goes with it: the screen is as
+// bright as before the back key, on the game's own screen and on a wide one.
+TEST(WideScreen, ADialogSentAwayLeavesNoShade) {
+    for (Vec2 size : {Vec2{540, 960}, Vec2{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        ScreenGame game("level2", int(size.x), int(size.y));
+        ASSERT_TRUE(game.loaded());
+        std::string error;
+        auto canvas = canvasFor(game.world(), error);
+        if (!canvas) GTEST_SKIP() << "the offscreen video driver cannot start: " << error;
+        game.seconds(kSettle);
+        engine::World& world = game.world();
+        canvas->draw(world);
+        PixelImage before = canvas->read();
+        world.input().queueBackKey();
+        game.seconds(0.1f);
+        engine::Node* no = world.find("ExitPanel/ExitDialog/NoButton");
+        ASSERT_NE(no, nullptr);
+        world.pointer().click(*no->get<engine::Button>());
+        game.seconds(0.5f);
+        canvas->draw(world);
+        PixelImage after = canvas->read();
+        keepShot(after, "level2-" + std::to_string(int(size.x)) + "-after-no");
+        auto luma = [](Rgba c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+        for (Vec2 p : {Vec2{3, size.y - 4}, Vec2{size.x / 2, size.y - 4}}) {
+            float was = std::max(1.0f, luma(before.at(int(p.x), int(p.y))));
+            EXPECT_GT(luma(after.at(int(p.x), int(p.y))) / was, 0.95f) << "a shade is left at " << p.x << "," << p.y;
+        }
+    }
+}
+
+// Beside the play column a wide screen shows only the room: what waits hidden there (the
+// styling pages parked at the side during the spa) takes no press, while a tool in the
+// column still does.
+TEST(WideScreen, ATapBesideThePlayColumnPressesNothingHiddenThere) {
+    ScreenGame game("level1", 1280, 800);
+    ASSERT_TRUE(game.loaded());
+    game.seconds(kSettle);
+    engine::World& world = game.world();
+    engine::Node* hidden = world.find("table/page0/styles/0");
+    engine::Node* shampoo = world.findByName("shampoo");
+    ASSERT_TRUE(hidden && shampoo);
+    ASSERT_GT(std::abs(hidden->position().x), world.camera().halfWidth()) << "the page waits beside the column";
+    struct Case {
+        engine::Node* at;
+        engine::Node* pressed;
+    };
+    for (Case c : {Case{hidden, nullptr}, Case{shampoo, shampoo}}) {
+        SCOPED_TRACE(c.at->path());
+        Vec2 logical = world.camera().worldToScreen(c.at->position());
+        world.input().queuePointer(engine::PointerPhase::Down, logical);
+        game.seconds(kFrame);
+        EXPECT_EQ(world.pointer().pressedObject(), c.pressed);
+        world.input().queuePointer(engine::PointerPhase::Up, logical);
+        game.seconds(1);
+    }
+}
+
+// Once the hair spa's tray has slid away for the styling table, nothing of it is left in
+// a wide window: the piece of shelf under the scissors no longer shows beside the table.
+TEST(WideScreen, TheSpaTrayIsGoneWhenTheStylingTableOpens) {
+    ScreenGame game("level2", 1280, 800);
+    ASSERT_TRUE(game.loaded());
+    engine::World& world = game.world();
+    app::autoplay::Bot bot(world, app::autoplay::hairSpaPlaybook(), {}, [](const std::string&) {});
+    ASSERT_TRUE(bot.run().won);
+    game.seconds(1.5f);
+    // What meets the play column is drawn (a tray's piece of furniture then whole, past it).
+    const engine::Camera& camera = world.camera();
+    engine::Node* tray = world.find("toolTray/group1");
+    ASSERT_NE(tray, nullptr);
+    for (engine::Node* n : world.allNodes()) {
+        bool inTray = false;
+        for (const engine::Node* up = n; up; up = up->parent()) inTray = inTray || up == tray;
+        if (!inTray) continue;
+        std::optional<Box> box = drawnBox(*n);
+        EXPECT_FALSE(box && overlaps(*box, camera.halfWidth(), camera.viewHalfHeight())) << n->path() << " is still in view";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, TallScreen, ::testing::ValuesIn(allScenes()),

@@ -96,7 +96,7 @@ test('the main menu renders: buttons, banner and backdrop in their places', asyn
 });
 
 test("on a wide high-density screen the menu's room carries on at the sides, with the 2x art", async () => {
-  const context = await browser.newContext({ viewport: { width: 800, height: 1000 }, deviceScaleFactor: 2 });
+  const context = await h.contextWithCores(browser, { viewport: { width: 800, height: 1000 }, deviceScaleFactor: 2 }, 8);
   const page = await h.openGame(context, server.url);
   const pixels = await menuProbes(page);
   assertColour(pixels, [5, 500], BACKDROP, 'the room left of the game');
@@ -108,8 +108,8 @@ test("on a wide high-density screen the menu's room carries on at the sides, wit
 });
 
 test("on a phone's denser screen the canvas is capped at one and a half times the page's pixels", async () => {
-  const context = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6,
-                                             hasTouch: true, isMobile: true });
+  const context = await h.contextWithCores(browser, { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.6,
+                                                      hasTouch: true, isMobile: true }, 8);
   const page = await h.openGame(context, server.url);
   await playButtonInPlace(page);
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
@@ -136,6 +136,18 @@ test("on a phone's denser screen the canvas is capped at one and a half times th
   await h.waitFor(page, 'the sound switch shows off', async () =>
     h.component(await h.describe(page, 'SoundButton'), 'Image').picture === 'music_off');
   await context.close();
+});
+
+test('on two cores the canvas has one pixel per game pixel at most, and the 1x art', async () => {
+  for (const [what, viewport, ratio, size] of [["a phone's page at 2.6", { width: 412, height: 915 }, 2.6, [540, 1199]],
+                                              ["a wide page at 2", { width: 800, height: 1000 }, 2, [800, 1000]]]) {
+    const context = await h.contextWithCores(browser, { viewport, deviceScaleFactor: ratio }, 2);
+    const page = await h.openGame(context, server.url);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(canvas, size, what);
+    assert.equal(await page.evaluate(() => Module.salonArtSize), '1x', what);
+    await context.close();
+  }
 });
 
 test('a level opened before its art has arrived shows the loading line over its background, then the level',

@@ -185,3 +185,27 @@ export async function screenshotPixels(page) {
     },
   };
 }
+
+// From the main menu, once it has settled and the level art is in, into level `n` with
+// its ad closed: where a player's play starts.
+export async function openLevel(page, n) {
+  const rest = await waitForObject(page, 'playBtnPos');
+  await waitForObject(page, 'PlayButton', (o) => Math.abs(o.worldPos[1] - rest.worldPos[1]) < 0.05);
+  await waitForLevelArt(page);
+  await tapObject(page, 'PlayButton');
+  await waitForScene(page, 'levelSelection');
+  await tapObject(page, String(n));
+  await waitForScene(page, `level${n}`);
+  await waitForObject(page, 'AdFullScreen');
+  await tapObject(page, 'AdCloseButton');
+}
+
+// A browser context whose pages see `cores` processor cores: the page sizes its canvas
+// by them, so a test that checks the canvas names the machine it stands for.
+export async function contextWithCores(browser, options, cores) {
+  const context = await browser.newContext(options);
+  await context.addInitScript((n) => {
+    Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => n });
+  }, cores);
+  return context;
+}

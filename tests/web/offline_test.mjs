@@ -127,7 +127,8 @@ test('installable; after one visit it starts and plays offline; a new build runs
     await h.waitForFirstFrame(page);
     assert.equal(await page.evaluate(() => window.salonBuildMark), 2, 'the page is the new build\'s');
     await h.waitFor(page, 'the new build is kept', () => page.evaluate(() => Module.salonOffline), 60000);
-    assert.deepEqual(await cacheNames(page), [`salon-${second.name}`], `${firstCache} is removed`);
+    await h.waitFor(page, `${firstCache} is removed`, async () =>
+      JSON.stringify(await cacheNames(page)) === JSON.stringify([`salon-${second.name}`]), 10000);
     await h.waitForScene(page, 'MainScene');
   });
   await context.close();

@@ -12,6 +12,10 @@ Pieces for children: dresses (a top only with its skirt), shoes in pairs, hats, 
 a bow and a tiara, glasses and sunglasses, scarves, necklaces, watches and a bracelet.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from flat_shapes import heart, star  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -50,19 +54,8 @@ def piece(name, size, body, icon_body=None, icon_size=None, icon_region=None):
                 f'viewBox="{" ".join(str(v) for v in view)}">\n{icon_body or body}</svg>\n')
 
 
-def heart(cx, cy, s, fill, opacity=1):
-    return (f'  <path d="M{cx} {cy + s} C{cx - 1.6 * s} {cy} {cx - s} {cy - 1.1 * s} {cx} {cy - 0.4 * s} '
-            f'C{cx + s} {cy - 1.1 * s} {cx + 1.6 * s} {cy} {cx} {cy + s} Z" fill="{fill}" opacity="{opacity}"/>\n')
 
 
-def star(cx, cy, r, fill):
-    import math
-    pts = []
-    for i in range(10):
-        a = math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy - rr * math.sin(a):.1f}")
-    return f'  <polygon points="{" ".join(pts)}" fill="{fill}"/>\n'
 
 
 def flower(cx, cy, r, petal, middle="#FFE066"):

@@ -8,6 +8,10 @@ lips 0.8 x 0.4, eyes 2.0 x 0.6 around the eye line, cheeks 2.4 x 0.8 on her blus
 head canvas centred on the face for stickers and bands. Run it from anywhere.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from flat_shapes import heart, star  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -27,19 +31,8 @@ def write(name, w, h, vw, vh, body):
         f.write("</svg>\n")
 
 
-def heart(cx, cy, s, fill):
-    return (f'  <path d="M{cx} {cy + s} C{cx - 1.6 * s} {cy} {cx - s} {cy - 1.1 * s} {cx} {cy - 0.4 * s} '
-            f'C{cx + s} {cy - 1.1 * s} {cx + 1.6 * s} {cy} {cx} {cy + s} Z" fill="{fill}"/>\n')
 
 
-def star(cx, cy, r, fill):
-    import math
-    pts = []
-    for i in range(10):
-        a = math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append(f"{cx + rr * math.cos(a):.1f},{cy - rr * math.sin(a):.1f}")
-    return f'  <polygon points="{" ".join(pts)}" fill="{fill}"/>\n'
 
 
 def flower(cx, cy, r, fill):

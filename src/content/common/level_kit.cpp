@@ -80,7 +80,13 @@ engine::Node& addLevelUpPanel(engine::World& w, game::level3& level, const Level
     party.sortingOrder = level_order::kBursts;
     level.levelUpParticle = party;
     level.levelUpSound = addSound(w, &panel, "levelUpSound", "levelup");
-    addAlbumCamera(w, panel, layout.levelUpCameraAt, 1.8f);
+    engine::Node& camera = addAlbumCamera(w, panel, layout.levelUpCameraAt, 1.8f);
+    // The camera's message waits at the screen's bottom; a card reaching down there has
+    // it just under its edge instead, clear of its buttons.
+    engine::Node& message = *camera.findChild("Message");
+    const float cardBottom = at(0, -5.2f).y, half = message.get<engine::Image>()->halfExtents().y;
+    if (message.position().y + half > cardBottom)
+        message.setPosition({message.position().x, cardBottom - half - 0.15f, 0});
     panel.setActive(false);
     return panel;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/audio/sound.h"
 #include "engine/core/math.h"
@@ -42,8 +43,9 @@ engine::Sound& addSound(engine::World& w, engine::Node* parent, std::string name
 // Binds a script's handler that takes no argument; the text is what inspection shows,
 // e.g. "ExitPanel.No()". The script is followed by reference, so a gone script is
 // reported, not called.
-template <class Script>
-void bindHandler(engine::Button& button, Script& script, const char* method, void (Script::*handler)()) {
+template <class Script, class Owner>
+void bindHandler(engine::Button& button, Script& script, const char* method, void (Owner::*handler)()) {
+    static_assert(std::is_base_of_v<Owner, Script>, "the handler must be the script's own or its base's");
     engine::Ref<Script> target(script);
     button.bind(std::string(script.typeName()) + "." + method + "()", [target, handler] { ((*target).*handler)(); });
 }

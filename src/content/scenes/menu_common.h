@@ -9,7 +9,7 @@
 #include "content/common/ui_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 namespace content {
 

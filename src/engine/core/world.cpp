@@ -23,7 +23,18 @@
 
 namespace engine {
 
+namespace {
+// Every World alive, oldest first.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+}  // namespace
+
+World* World::newest() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
+
 World::World(WorldConfig config) : config_(config), random_(config.seed) {
+    liveWorlds().push_back(this);
     tweens_ = std::make_unique<Tweens>(*this);
     contacts_ = std::make_unique<ContactTracker>(*this);
     input_ = std::make_unique<Input>();
@@ -54,6 +65,8 @@ World::~World() {
     tweens_->clear();
     auto roots = roots_;
     for (Node* r : roots) destroyNow(*r);
+    std::vector<World*>& worlds = liveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
 }
 
 // --- Objects -------------------------------------------------------------------------------
@@ -235,6 +248,7 @@ void World::removeComponentNow(Component& c) {
         if (b->created_) invoke(b, "onDestroy", [b] { b->onDestroy(); });
         routines_->stopAll(*b);
         std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        instances_.forget(*b);
     }
     c.detached();
     auto& list = n.components_;
@@ -266,6 +280,7 @@ void World::destroyNow(Node& node) {
                 if (b->created_) invoke(b, "onDestroy", [b] { b->onDestroy(); });
                 routines_->stopAll(*b);
                 std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+                instances_.forget(*b);
             }
             c->detached();
         }

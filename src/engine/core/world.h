@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/instances.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
@@ -132,6 +133,11 @@ public:
     // write, so it also clears what writes cut short by a kill left in that place.
     Storage& files() { return *files_; }
     void setFiles(std::unique_ptr<Storage> files);
+    // The scripts this world keeps one of (instances.h); forgotten as they are destroyed.
+    Instances& instances() { return instances_; }
+    // The newest World still alive, or null: the program's one world, for the callers
+    // outside its scripts that hold none (a main loop, the bot). Scripts use their own.
+    static World* newest();
 
     // Calls `fn`, turning a SceneFault (or any other exception) into one log line that
     // names `owner` and `operation`. Returns false when it faulted.
@@ -166,6 +172,7 @@ private:
     WorldConfig config_;
     Log log_;
     Random random_;
+    Instances instances_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Node*> roots_;

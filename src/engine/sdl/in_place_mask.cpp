@@ -14,7 +14,7 @@ SDL_BlendMode blendOf(SDL_BlendFactor srcColour, SDL_BlendFactor dstColour, SDL_
 
 }  // namespace
 
-InPlaceMask::InPlaceMask(SDL_Renderer* renderer) : renderer_(renderer) {
+InPlaceMask::InPlaceMask(SDL_Renderer* renderer, FillMeter& meter) : renderer_(renderer), meter_(meter) {
     constexpr SDL_BlendFactor zero = SDL_BLENDFACTOR_ZERO, one = SDL_BLENDFACTOR_ONE;
     setAlpha_ = blendOf(zero, one, one, zero);
     addToUnion_ = blendOf(zero, one, one, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -39,6 +39,7 @@ void InPlaceMask::setAlpha(const SDL_Rect& region, uint8_t alpha) {
     SDL_SetRenderDrawBlendMode(renderer_, setAlpha_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
     SDL_RenderFillRect(renderer_, &region);
+    meter_.rect(renderer_, region);
 }
 
 void InPlaceMask::writeMask(MaskMode mode, const std::vector<Quad>& masks, const SDL_Rect& region) {
@@ -63,7 +64,7 @@ void InPlaceMask::drawWith(const Quad* quads, size_t count, SDL_BlendMode blend)
         SDL_SetTextureBlendMode(t, blend);
     }
     {
-        QuadBatch batch(renderer_);
+        QuadBatch batch(renderer_, &meter_);
         for (size_t i = 0; i < count; ++i) batch.add(quads[i]);
     }
     for (const auto& [texture, old] : kept_) SDL_SetTextureBlendMode(texture, old);

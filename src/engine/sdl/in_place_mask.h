@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/sdl/fill_meter.h"
 #include "engine/sdl/quad.h"
 
 namespace engine::sdl {
 
 class InPlaceMask {
 public:
-    explicit InPlaceMask(SDL_Renderer* renderer);
+    InPlaceMask(SDL_Renderer* renderer, FillMeter& meter);
 
     // Whether the current target keeps an alpha value written to it (a window's surface
     // may have none). Reads a pixel back, so call it once, at start; the pixel is left
@@ -43,6 +44,7 @@ private:
     void drawWith(const Quad* quads, size_t count, SDL_BlendMode blend);
 
     SDL_Renderer* renderer_;
+    FillMeter& meter_;
     SDL_BlendMode setAlpha_, addToUnion_, cutFromUnion_, timesLayerAlpha_, clearBehind_, addLayer_;
     std::vector<std::pair<SDL_Texture*, SDL_BlendMode>> kept_;  // drawWith's pictures and their own modes
 };

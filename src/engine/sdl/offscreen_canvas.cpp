@@ -105,6 +105,7 @@ int OffscreenCanvas::height() const { return impl_->height; }
 uint64_t OffscreenCanvas::layersComposed() const { return impl_->drawer->maskPass().composed(); }
 uint64_t OffscreenCanvas::layersReused() const { return impl_->drawer->maskPass().reused(); }
 uint64_t OffscreenCanvas::layersDrawnInPlace() const { return impl_->drawer->maskPass().drawnInPlace(); }
+const FillCounts& OffscreenCanvas::filled() const { return impl_->drawer->filled(); }
 
 // Through a new temporary and a rename, so a symlink planted at the name or at a
 // temporary's name is never written through, and a kill leaves no half picture.

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 
+#include "engine/sdl/fill_counts.h"
 #include "engine/sdl/pixel_image.h"
 #include "engine/sdl/render_assets.h"
 
@@ -47,6 +48,8 @@ public:
     uint64_t layersComposed() const;
     uint64_t layersReused() const;
     uint64_t layersDrawnInPlace() const;
+    // The pixels the last draw filled, by pass.
+    const FillCounts& filled() const;
 
     struct Impl;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/sdl/fill_meter.h"
 
 namespace engine::sdl {
 
@@ -58,6 +59,7 @@ SDL_FRect boundsOf(const Quad& q) {
 
 void QuadBatch::add(const Quad& q) {
     if (!q.texture || q.tint.a == 0 || q.dst.w <= 0 || q.dst.h <= 0) return;
+    if (meter_) meter_->quad(renderer_, q);
     if (q.texture != texture_) {
         flush();
         texture_ = q.texture;

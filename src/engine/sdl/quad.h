@@ -18,6 +18,8 @@ class Camera;
 
 namespace engine::sdl {
 
+class FillMeter;
+
 struct Quad {
     SDL_Texture* texture = nullptr;
     SDL_FRect uv{0, 0, 1, 1};     // the picture's part of the texture, normalised
@@ -54,9 +56,10 @@ SDL_FRect boundsOf(const Quad& q);
 
 // Collects quads and draws each run that shares a texture with one SDL_RenderGeometry.
 // Flush before changing the target, the clip rectangle or anything else the draws use.
+// With a meter, each quad's pixels count into its current pass as it is added.
 class QuadBatch {
 public:
-    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit QuadBatch(SDL_Renderer* renderer, FillMeter* meter = nullptr) : renderer_(renderer), meter_(meter) {}
     ~QuadBatch() { flush(); }
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
@@ -66,6 +69,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    FillMeter* meter_;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -2,30 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "engine/sdl/quad_hash.h"
 
 namespace engine::sdl {
 
 namespace {
-
-// FNV-1a over the fields that change what a quad draws.
-struct Hasher {
-    uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void add(const T& v) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    }
-    void add(const Quad& q) {
-        add(q.texture);
-        add(q.uv.x); add(q.uv.y); add(q.uv.w); add(q.uv.h);
-        add(q.dst.x); add(q.dst.y); add(q.dst.w); add(q.dst.h);
-        add(q.angle);
-        add(q.flipX);
-        add(q.tint.r); add(q.tint.g); add(q.tint.b); add(q.tint.a);
-    }
-};
 
 // Union of the quads' bounds, rounded outwards to whole pixels; empty when there are none.
 SDL_Rect unionBounds(const std::vector<Quad>& quads) {
@@ -63,7 +45,8 @@ Quad shiftedBy(Quad q, int x, int y) {
 
 }  // namespace
 
-SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log), inPlace_(renderer) {
+SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log, FillMeter& meter)
+    : renderer_(renderer), log_(log), meter_(meter), inPlace_(renderer, meter) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -142,7 +125,7 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
     if (mode == MaskMode::VisibleInside) bounds = intersect(bounds, unionBounds(masks));
     if (bounds.w <= 0 || bounds.h <= 0) return ticket;
 
-    Hasher hash;
+    QuadHasher hash;
     hash.add(int(mode));
     hash.add(bounds.x); hash.add(bounds.y); hash.add(bounds.w); hash.add(bounds.h);
     for (const Quad& q : layer) hash.add(q);
@@ -270,6 +253,7 @@ void SpriteMaskPass::clearRegion(const SDL_Rect& region) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderFillRect(renderer_, &region);
+    meter_.rect(renderer_, region);
 }
 
 void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH) {
@@ -283,10 +267,11 @@ void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    meter_.clear(renderer_);
     for (const Prepared* p : batch) {
         const SDL_Rect& b = p->cached->rect;
         SDL_RenderSetClipRect(renderer_, &p->maskPlace);
-        QuadBatch quads(renderer_);
+        QuadBatch quads(renderer_, &meter_);
         for (const Quad& q : *p->masks) quads.add(shiftedBy(q, b.x - p->maskPlace.x, b.y - p->maskPlace.y));
     }
     // ...then, page by page, each layer in its room, multiplied by its part of the masks.
@@ -306,7 +291,7 @@ void SpriteMaskPass::composeLayer(const Prepared& p) {
     SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
     clearRegion(region);
     {
-        QuadBatch quads(renderer_);
+        QuadBatch quads(renderer_, &meter_);
         for (const Quad& q : *p.layer) quads.add(shiftedBy(q, c.rect.x - c.place.x, c.rect.y - c.place.y));
     }
     SDL_RenderSetClipRect(renderer_, &region);
@@ -316,6 +301,7 @@ void SpriteMaskPass::composeLayer(const Prepared& p) {
         log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
     }
     SDL_RenderCopy(renderer_, maskTexture_, &p.maskPlace, &region);
+    meter_.rect(renderer_, region);
     p.cached->composed = true;
     ++composed_;
 }
@@ -324,7 +310,7 @@ void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const S
     if (ticket >= prepared_.size()) return;
     const Prepared& p = prepared_[ticket];
     if (p.show == Show::Plain) {
-        QuadBatch batch(renderer_);
+        QuadBatch batch(renderer_, &meter_);
         for (const Quad& q : layer) batch.add(q);
         return;
     }
@@ -341,6 +327,7 @@ void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const S
     SDL_SetTextureBlendMode(page, premultiplied_);
     SDL_Rect src{c.place.x, c.place.y, c.rect.w, c.rect.h};
     SDL_RenderCopy(renderer_, page, &src, &c.rect);
+    meter_.rect(renderer_, c.rect);
 }
 
 void SpriteMaskPass::endFrame() {

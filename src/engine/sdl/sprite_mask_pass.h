@@ -36,7 +36,7 @@ public:
     // How many frames a layer drawn in place stays unchanged before it is composed.
     static constexpr int kStillFramesToCompose = 10;
 
-    SpriteMaskPass(SDL_Renderer* renderer, Log& log);
+    SpriteMaskPass(SDL_Renderer* renderer, Log& log, FillMeter& meter);
     ~SpriteMaskPass();
     SpriteMaskPass(const SpriteMaskPass&) = delete;
     SpriteMaskPass& operator=(const SpriteMaskPass&) = delete;
@@ -106,6 +106,7 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
+    FillMeter& meter_;
     InPlaceMask inPlace_;
     bool screenLendsAlpha_ = false;
     SDL_BlendMode keepInside_, keepOutside_, premultiplied_;

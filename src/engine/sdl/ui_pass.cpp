@@ -26,7 +26,7 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
 }  // namespace
 
 void UiPass::draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole) {
-    QuadBatch batch(renderer_);
+    QuadBatch batch(renderer_, &meter_);
     batch_ = &batch;
     whole_ = whole;
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -53,6 +53,10 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
         if (!c->isActiveAndEnabled()) continue;
         const Component* comp = c.get();
         if (auto* image = dynamic_cast<const Image*>(comp); image && image->coversScreen) {
+            // A dialog put away by moving it out of view takes its shade along: the shade
+            // fills the output only while its own rectangle reaches into the play column.
+            SDL_Rect own = viewportOf(*image, view);
+            if (!SDL_HasIntersection(&own, &clip)) continue;
             const Texture& t = textures_.picture(image->picture);
             Quad q = quadFor(view, m, image->size, t.texture, t.uv, image->colour, false);
             q.dst = {float(whole_.x), float(whole_.y), float(whole_.w), float(whole_.h)};

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/fill_meter.h"
 #include "engine/sdl/quad.h"
 #include "engine/sdl/text_cache.h"
 #include "engine/sdl/texture_cache.h"
@@ -20,8 +21,8 @@ namespace engine::sdl {
 
 class UiPass {
 public:
-    UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text, FillMeter& meter)
+        : renderer_(renderer), textures_(textures), text_(text), meter_(meter) {}
 
     // `clip` is the play column, `whole` the output.
     void draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole);
@@ -36,6 +37,7 @@ private:
     SDL_Rect whole_{};            // the output of the draw in progress
     TextureCache& textures_;
     TextCache& text_;
+    FillMeter& meter_;
 };
 
 }  // namespace engine::sdl

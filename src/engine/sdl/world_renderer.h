@@ -1,6 +1,7 @@
 // Draws a World: the backdrops drawn out to the output's edges, the world's sprites and
 // particles in drawing order with masked layers composed by the mask pass, then the UI
-// over it, both inside the view (engine/render/screen_mapping.h). Owns the texture, text
+// over it, both inside the view (engine/render/screen_mapping.h). The still bottom of the
+// frame comes from a kept picture (kept_backdrop.h). Owns the texture, text
 // and mask caches for one SDL renderer; the renderer must outlive it.
 #pragma once
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/sdl/draw_list.h"
+#include "engine/sdl/fill_meter.h"
+#include "engine/sdl/kept_backdrop.h"
 #include "engine/sdl/render_assets.h"
 #include "engine/sdl/sprite_mask_pass.h"
 #include "engine/sdl/text_cache.h"
@@ -37,27 +40,44 @@ public:
 
     const ScreenMapping& mapping() const { return mapping_; }
     const SpriteMaskPass& maskPass() const { return masks_; }
+    // The pixels the last frame filled, by pass.
+    const FillCounts& filled() const { return meter_.frame(); }
 
 private:
     // Makes the run's quads (and a masked run's mask quads) and prepares a masked run.
     void prepareRun(const DrawRun& run, const View& view, const SDL_Rect& clip, size_t index);
     void addQuads(const DrawItem& item, const View& view, std::vector<Quad>& out);
-    void drawBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH);
+    // The backdrops' edges drawn out to the output's, and what they fill.
+    double collectBackdropEdges(const std::vector<DrawRun>& runs, const View& view, int outputW, int outputH);
+    // The frame's plain quads that show, from the bottom up to the first masked layer that
+    // shows, with what each fills.
+    void collectBottom(const std::vector<DrawRun>& runs);
+    // The background, the edges and the first `count` quads of the bottom.
+    void drawBottom(size_t count);
+    // What a plain quad fills: inside the column, or anywhere for furniture reaching past it.
+    double shownArea(const Quad& q) const;
+    // Adds a plain quad, switching the clip off for furniture past the column and on again.
+    void addClipped(QuadBatch& batch, const Quad& q, bool& unclipped);
     // With the first frame of a scene, every picture its objects name (shown or not yet)
     // goes to the GPU, so a tool or a grid that comes in later does not stall the frame it
     // first shows in.
     void preloadScene(World& world);
 
     SDL_Renderer* renderer_;
+    FillMeter meter_;
     TextureCache textures_;
     TextCache text_;
     SpriteMaskPass masks_;
+    KeptBackdrop kept_;
     UiPass ui_;
     ScreenMapping mapping_;
     SDL_Rect column_{};  // the play column this frame, in output pixels
+    SDL_Rect output_{};  // the whole output
     // Per run of this frame's draw list, kept between frames so their memory is reused.
     std::vector<std::vector<Quad>> runQuads_, runMasks_;
     std::vector<size_t> tickets_;
+    std::vector<Quad> edges_, bottom_;
+    std::vector<double> bottomAreas_;
     bool waiting_ = false;
     bool drawnOnce_ = false;
     std::optional<std::string> preloaded_;  // the scene whose pictures were preloaded

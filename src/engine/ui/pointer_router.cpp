@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
@@ -129,7 +130,13 @@ void PointerRouter::process() {
         }
         if (ScrollView* sv = scrollViewAt(at)) pressedScroll_ = sv->node().id();
         bool uiTookIt = pressedButton_ || pressedScroll_;
-        if (Node* n = uiTookIt ? uiTriggerObjectAt(at) : triggerObjectAt(at)) {
+        // Beside the play column of a wider output only the room is drawn: what waits
+        // there hidden (pages, parked tools) must not answer a press either.
+        const Camera& camera = world_.camera();
+        bool besideColumn =
+            camera.mapping().offsetX > 0 && std::abs(at.x - camera.centre().x) > camera.halfWidth();
+        Node* n = uiTookIt ? uiTriggerObjectAt(at) : besideColumn ? nullptr : triggerObjectAt(at);
+        if (n) {
             pressedObject_ = n->id();
             forEachBehaviour(world_, *n, "onPress", [](Behaviour& b) { b.onPress(); });
         }

@@ -105,14 +105,14 @@ std::vector<std::string> hookTexts(const AdEventHook& hook) {
 
 AdController::AdController() : alive_(std::make_shared<AdController*>(this)) {}
 
+// The first controller of the world holds the place; a later scene's copy goes.
 void AdController::onCreate() {
-    if (instance_ && instance_ != this) {
+    if (!world().instances().add<AdController>(*this, engine::Instances::Keep::First)) {
         copy_ = true;
         world().destroy(node());
         return;
     }
     node().setParent(nullptr);
-    instance_ = this;
     world().keepAcrossLoads(node());
 }
 
@@ -238,12 +238,11 @@ void AdController::OfferBreakAd(std::function<void()> then) {
 
 void loadAfterBreak(engine::World& world, const std::string& scene) {
     auto load = [&world, scene] { world.loadScene(scene); };
-    if (AdController* ads = AdController::Instance(); ads && &ads->world() == &world) ads->OfferBreakAd(load);
+    if (AdController* ads = AdController::Instance(world)) ads->OfferBreakAd(load);
     else load();
 }
 
 void AdController::detached() {
-    if (instance_ == this) instance_ = nullptr;
     *alive_ = nullptr;
     if (appStateSubscription_) world().ads().unsubscribeAppState(appStateSubscription_);
     appStateSubscription_ = 0;

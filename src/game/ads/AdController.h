@@ -25,6 +25,7 @@
 
 #include "engine/ads/ad_types.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 #include "engine/routines/routine.h"
 #include "game/ads/AdEventHook.h"
 #include "game/family/ad_profile.h"
@@ -42,8 +43,13 @@ public:
     // How long a loaded app-open ad stays usable.
     static constexpr std::chrono::hours APPOPEN_TIMEOUT{4};
 
-    // The surviving controller, or null when none is alive.
-    static AdController* Instance() { return instance_; }
+    // The surviving controller of `world` (the first one wins), or null when none is alive.
+    static AdController* Instance(engine::World& world) { return world.instances().get<AdController>(); }
+    // The same in the program's one world, for callers outside the scripts (World::newest).
+    static AdController* Instance() {
+        engine::World* world = engine::World::newest();
+        return world ? Instance(*world) : nullptr;
+    }
 
     AdController();
     const char* typeName() const override { return "AdController"; }
@@ -129,7 +135,6 @@ private:
     void fullScreenOpened();
     void fullScreenGone(bool closed);
 
-    static inline AdController* instance_ = nullptr;
     // Points at this controller until it goes; the SDK's queued answers check it first.
     std::shared_ptr<AdController*> alive_;
     bool copy_ = false;  // a later scene's copy, on its way out

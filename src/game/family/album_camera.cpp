@@ -13,6 +13,7 @@ void AlbumCamera::onCreate() {
 }
 
 void AlbumCamera::TakePicture() {
+    if (world().time() - lastSaved_ < kRepeatSeconds) return;
     std::optional<std::string> photo = world().pictures().photograph(
         world(), photoCentre.xy(), photoSize.xy(), {kPhotoWidth, kPhotoHeight});
     if (!photo) return say("No picture this time, sorry!");
@@ -25,6 +26,7 @@ void AlbumCamera::save(bool inPlaceOfOldest) {
     switch (inPlaceOfOldest ? album.addInPlaceOfOldest(pending_) : album.add(pending_)) {
         case Album::Added::Saved:
             pending_.clear();
+            lastSaved_ = world().time();
             return say("Saved in your album!");
         case Album::Added::Failed:
             pending_.clear();

@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::Image> oldest;   // in the box: the picture that would go
 
     static constexpr float kMessageSeconds = 3;
+    // A press this soon after a saved photo is a finger tapping twice, not a new look:
+    // it takes no second copy.
+    static constexpr float kRepeatSeconds = 1;
 
     const char* typeName() const override { return "AlbumCamera"; }
     void onCreate() override;
@@ -47,6 +50,7 @@ private:
     // The oldest picture goes only once the new one is safely in its place.
     void save(bool inPlaceOfOldest);
     std::string pending_;  // the photo waiting for room
+    double lastSaved_ = -1e9;  // game time of the last photo saved
 };
 
 }  // namespace game

@@ -5,13 +5,12 @@
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "game/family/album.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
 void AlbumScreen::onCreate() {
-    sound.open(world());
-    effects.open(world());
+    openSwitches();
     if (viewer) viewer->setActive(false);
     if (confirmBox) confirmBox->setActive(false);
 }
@@ -53,8 +52,6 @@ void AlbumScreen::ConfirmDelete() {
 }
 
 void AlbumScreen::Back() { world().loadScene("levelSelection"); }
-void AlbumScreen::SoundSwitch() { sound.press(world()); }
-void AlbumScreen::EffectsSwitch() { effects.press(world()); }
 
 void AlbumScreen::fields(engine::FieldVisitor& v) {
     v("files", files);
@@ -64,13 +61,11 @@ void AlbumScreen::fields(engine::FieldVisitor& v) {
     v("confirmBox", confirmBox);
     v("message", message);
     v("shown", shown);
-    sound.fields(v);
-    effects.fields(v, "effects.");
+    switchFields(v);
 }
 
 void AlbumScreen::checkScene(engine::SceneReport& report) {
-    sound.check(node(), report);
-    effects.check(node(), report);
+    checkSwitches(report);
     if (files.size() != pictures.size()) report.fault(node(), "files and pictures must pair up");
 }
 

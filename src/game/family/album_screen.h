@@ -9,11 +9,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 namespace game {
 
-class AlbumScreen : public engine::Behaviour {
+class AlbumScreen : public SoundSwitchMenu {
 public:
     std::vector<std::string> files;     // the grid's pictures, by button number: their files
     std::vector<std::string> pictures;  // and their picture names
@@ -22,8 +22,6 @@ public:
     engine::NodeRef confirmBox;         // "Delete this picture?", inactive until asked
     engine::Ref<engine::Label> message; // says when a delete failed
     int shown = -1;                     // state: the picture in the viewer
-    SoundSwitchState sound;
-    SoundSwitchState effects{kEffectsKey};
 
     const char* typeName() const override { return "AlbumScreen"; }
     void onCreate() override;
@@ -37,8 +35,6 @@ public:
     void ConfirmDelete();
     void CancelDelete();
     void Back();
-    void SoundSwitch();
-    void EffectsSwitch();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/inspect/scene_report.h"
 #include "engine/ui/image.h"
 #include "game/family/parental_gate.h"
-#include "game/shell/dimmed_button.h"
+#include "game/ui/dimmed_button.h"
 
 namespace game {
 

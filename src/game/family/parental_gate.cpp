@@ -10,7 +10,7 @@
 #include "engine/inspect/fields.h"
 #include "engine/inspect/scene_report.h"
 #include "engine/tweens/tweens.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

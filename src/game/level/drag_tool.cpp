@@ -19,9 +19,6 @@ namespace game {
 
 namespace {
 
-// These two work where they stand: the girl's oiled head and the steamer's hood.
-bool staysInPlace(const engine::Node& node) { return node.name() == "oilLayer" || node.name() == "steamer"; }
-
 // Two left-right swings whose reach falls to nothing at p = 1, so the wag lands exactly
 // on its rest rotation.
 float wagAngle(float p) {
@@ -32,8 +29,14 @@ float wagAngle(float p) {
 }  // namespace
 
 LevelCore& level3DragTool::controller() const {
-    if (LevelCore* level = LevelCore::live()) return *level;
+    if (LevelCore* level = LevelCore::live(world())) return *level;
     throw engine::SceneFault("there is no level controller (level3) in this scene");
+}
+
+// Without a controller no family declares the tool: it follows the finger.
+LevelCore::Motion level3DragTool::motion() const {
+    LevelCore* level = LevelCore::live(world());
+    return level ? level->toolMotion(node()) : LevelCore::Motion::FollowsFinger;
 }
 
 void level3DragTool::onStart() { startPos = node().position(); }
@@ -43,6 +46,12 @@ void level3DragTool::onUpdate() {
     engine::Vec3 next = engine::moveTowards(node().position(), startPos, kSlideStep);
     node().setPosition(next);
     if (next == startPos) isDone = false;
+}
+
+void level3DragTool::finishSlide() {
+    if (!isDone) return;
+    node().setPosition(startPos);
+    isDone = false;
 }
 
 void level3DragTool::onPress() {
@@ -84,7 +93,7 @@ void level3DragTool::settleWag() {
 void level3DragTool::onDrag() {
     isDone = false;
     if (isStop) return;
-    if (!staysInPlace(node())) {
+    if (motion() != LevelCore::Motion::StaysInPlace) {
         engine::Vec3 p = world().pointer().worldPointer();
         node().setPosition({p.x, p.y, node().position().z});
     }
@@ -93,18 +102,20 @@ void level3DragTool::onDrag() {
 }
 
 void level3DragTool::onRelease() {
-    if (isStop || node().name() == "decP") return;
+    if (isStop || motion() == LevelCore::Motion::StaysWhereDropped) return;
     controller().releaseTool(node(), *this);
     isDone = true;
 }
 
 // Without a controller no row can match: nothing to do (the scene check reports it).
 void level3DragTool::onContactBegin(engine::Trigger& other) {
-    if (LevelCore* level = LevelCore::live()) level->toolContact(LevelCore::Contact::Begin, node(), other.node());
+    if (LevelCore* level = LevelCore::live(world()))
+        level->toolContact(LevelCore::Contact::Begin, node(), other.node());
 }
 
 void level3DragTool::onContactContinue(engine::Trigger& other) {
-    if (LevelCore* level = LevelCore::live()) level->toolContact(LevelCore::Contact::Continue, node(), other.node());
+    if (LevelCore* level = LevelCore::live(world()))
+        level->toolContact(LevelCore::Contact::Continue, node(), other.node());
 }
 
 void level3DragTool::fields(engine::FieldVisitor& v) {
@@ -115,7 +126,7 @@ void level3DragTool::fields(engine::FieldVisitor& v) {
 
 void level3DragTool::checkScene(engine::SceneReport& report) {
     if (!node().get<engine::Trigger>()) report.fault(node(), "level3DragTool needs a trigger on its object");
-    LevelCore* level = LevelCore::live();
+    LevelCore* level = LevelCore::live(world());
     if (!level) {
         report.fault(node(), "level3DragTool needs a level3 in its scene");
         return;

@@ -5,16 +5,16 @@
 // per frame. A tray tool pressed before its turn (stopped, its pulse off) wags its
 // rotation instead of moving, so a child sees it is not yet its turn. Trigger contacts of
 // the object go through the contact tables to the level controller's stage handlers.
-// Everything is decided by the object's name and tag.
+// Everything is decided by the object's name and tag, and how it moves by the stage
+// family that declares it (a few work where they stand or stay where they are dropped).
 #pragma once
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/tweens/tweens.h"
+#include "game/level/level_core.h"
 
 namespace game {
-
-class LevelCore;
 
 class level3DragTool : public engine::Behaviour {
 public:
@@ -37,9 +37,13 @@ public:
     void onContactContinue(engine::Trigger& other) override;
     void fields(engine::FieldVisitor& v) override;
     void checkScene(engine::SceneReport& report) override;
+    // A slide home still under way ends at once at home, so that a tween of the tool or
+    // of its holder (a page turning away, a brush parked) is not pulled back into view.
+    void finishSlide();
 
 private:
     LevelCore& controller() const;
+    LevelCore::Motion motion() const;
     bool beforeItsTurn() const;
     void startWag();
     // A wag still running ends at once at its rest rotation, so presses never add up.

@@ -63,8 +63,9 @@ void playBurst(LevelCore& level) {
 
 void speak(LevelCore& level) {
     cosmetic(level, "speakingSound", [&] {
-        if (!SoundsManagerr::instance) throw engine::SceneFault("there is no SoundsManagerr in this scene");
-        SoundsManagerr::instance->speakingSound();
+        SoundsManagerr* sounds = SoundsManagerr::instance(level.world());
+        if (!sounds) throw engine::SceneFault("there is no SoundsManagerr in this scene");
+        sounds->speakingSound();
     });
 }
 

@@ -12,22 +12,14 @@
 
 namespace game {
 
-// Registered at creation, so every other script of the scene finds the controller
-// from its first frame on; a new level scene replaces it before its own first frame.
-void LevelCore::onCreate() {
-    live_ = this;
-}
-
-// The static outlives scenes and worlds: it must never point at a controller gone.
-LevelCore::~LevelCore() {
-    if (live_ == this) live_ = nullptr;
-}
+// A new level scene's controller replaces the last one before its own first frame.
+void LevelCore::onCreate() { world().instances().add<LevelCore>(*this, engine::Instances::Keep::Latest); }
 
 void LevelCore::onStart() {
     statusSlider->node().setActive(false);
     statusSlider->setValue(0);
     fillValue = 0;
-    if (AdController* ads = AdController::Instance()) ads->ShowInterstitialAd();
+    if (AdController* ads = AdController::Instance(world())) ads->ShowInterstitialAd();
     startRoutine(adLoad(), "adLoad");
 }
 

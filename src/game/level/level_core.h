@@ -16,6 +16,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "engine/effects/particles.h"
 #include "engine/inspect/fields.h"
 #include "engine/ui/scroll_view.h"
@@ -81,9 +82,10 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-    // The live controller of the loaded level scene, or null when none is alive.
-    static LevelCore* live() { return live_; }
-    ~LevelCore() override;
+    // The live controller of the level scene loaded in `world`, or null when none is
+    // alive. Registered at creation (latest wins), so every other script of the scene
+    // finds it from its first frame on.
+    static LevelCore* live(engine::World& world) { return world.instances().get<LevelCore>(); }
 
     // Filled in by the scene's builder; each stage family has its own plan beside it.
     LevelPlan levelPlan;
@@ -128,6 +130,14 @@ public:
     virtual void releaseTool(engine::Node& tool, const engine::Component& by) = 0;
     virtual void toolContact(Contact moment, engine::Node& self, engine::Node& other) = 0;
     virtual void checkToolRows(engine::Node& tool, engine::SceneReport& report) = 0;
+    // How a tool moves under the finger. Most follow it and slide home when let go; the
+    // families list the ones that do not (ToolRows::motion).
+    enum class Motion {
+        FollowsFinger,
+        StaysInPlace,       // works where it stands: a drag leaves it where it is
+        StaysWhereDropped,  // no release: no release rows, no slide home
+    };
+    virtual Motion toolMotion(const engine::Node& tool) const = 0;
 
 protected:
     // IncreaseSize2's body, with the memory passed in (the tab bar keeps its own).
@@ -137,7 +147,6 @@ protected:
     void coreCheck(engine::SceneReport& report);
 
 private:
-    static inline LevelCore* live_ = nullptr;
     engine::Vec3 tempSize2{};  // state: the scale IncreaseSize2 gave the button enlarged last
     std::vector<std::string> stageSteps_;  // marked while nobody watched
     std::string lastStageStep_;

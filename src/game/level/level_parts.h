@@ -8,6 +8,7 @@
 // in level3's part list (stages/level3.h) and the scene builders that fill its plan.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -70,6 +71,11 @@ public:
     }
     void checkToolRows(engine::Node& tool, engine::SceneReport& report) override {
         (checkRowColliders(static_cast<Parts&>(*this), Parts::toolRows(), tool, report), ...);
+    }
+    LevelCore::Motion toolMotion(const engine::Node& tool) const override {
+        std::optional<LevelCore::Motion> motion;
+        ((motion = motion ? motion : motionOf(Parts::toolRows(), tool)), ...);
+        return motion.value_or(LevelCore::Motion::FollowsFinger);
     }
 
     // The press rows of every family that leave a collider enabled after the release.

@@ -8,11 +8,8 @@
 
 namespace game {
 
-void SoundsManagerr::onCreate() { instance = this; }
-
-SoundsManagerr::~SoundsManagerr() {
-    if (instance == this) instance = nullptr;
-}
+// A new level scene's library replaces the last one before its first frame.
+void SoundsManagerr::onCreate() { world().instances().add<SoundsManagerr>(*this, engine::Instances::Keep::Latest); }
 
 void SoundsManagerr::speakingSound() {
     int pick = world().random().range(0, int(ExpressionSound.size()));

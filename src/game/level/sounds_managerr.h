@@ -7,18 +7,18 @@
 #include "engine/audio/sound.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world.h"
 
 namespace game {
 
 class SoundsManagerr : public engine::Behaviour {
 public:
-    // The live library of the loaded level scene, or null when none is alive.
-    static inline SoundsManagerr* instance = nullptr;
+    // The live library of the level scene loaded in `world`, or null when none is alive.
+    static SoundsManagerr* instance(engine::World& world) { return world.instances().get<SoundsManagerr>(); }
 
     std::vector<engine::Ref<engine::Sound>> ExpressionSound;
     engine::Ref<engine::Sound> PickSound;  // may be unset: only dress-up items use it
 
-    ~SoundsManagerr() override;
     const char* typeName() const override { return "SoundsManagerr"; }
     void onCreate() override;
     void fields(engine::FieldVisitor& v) override;

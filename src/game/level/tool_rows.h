@@ -105,14 +105,30 @@ struct ContactRow {
     void (*call)(F& level, engine::Node& self, engine::Node& other);
 };
 
-// A family's four tables: press, release, contact begin, contact continue.
+// A tool that does not simply follow the finger and slide home (LevelCore::Motion).
+struct MotionRow {
+    ToolMatch match;
+    LevelCore::Motion motion;
+};
+
+// A family's tables: press, release, contact begin, contact continue, and how its tools
+// that do not follow the finger move.
 template <class F>
 struct ToolRows {
     std::vector<PressRow<F>> press;
     std::vector<ReleaseRow<F>> release;
     std::vector<ContactRow<F>> contactBegin;
     std::vector<ContactRow<F>> contactContinue;
+    std::vector<MotionRow> motion = {};
 };
+
+// The motion of the family's first row that matches `tool`, if any.
+template <class F>
+std::optional<LevelCore::Motion> motionOf(const ToolRows<F>& rows, const engine::Node& tool) {
+    for (const MotionRow& row : rows.motion)
+        if (row.match.matches(tool)) return row.motion;
+    return std::nullopt;
+}
 
 void applyPose(engine::Node& tool, const ToolPose& pose);
 void setPulse(engine::Node& tool, bool on);
@@ -207,7 +223,7 @@ std::vector<std::string> pressRowsWithoutWayBack(const ToolRows<F>& rows) {
     return out;
 }
 
-// What a family's rows match: "name X", "tag T" (press and release), "contact X".
+// What a family's rows match: "name X", "tag T" (press, release, motion), "contact X".
 template <class F>
 std::set<std::string> rowKeys(const ToolRows<F>& rows) {
     std::set<std::string> keys;
@@ -217,6 +233,7 @@ std::set<std::string> rowKeys(const ToolRows<F>& rows) {
     };
     for (const auto& row : rows.press) add(row.match);
     for (const auto& row : rows.release) add(row.match);
+    for (const auto& row : rows.motion) add(row.match);
     for (const auto& row : rows.contactBegin) keys.insert("contact \"" + std::string(row.self) + "\"");
     for (const auto& row : rows.contactContinue) keys.insert("contact \"" + std::string(row.self) + "\"");
     return keys;

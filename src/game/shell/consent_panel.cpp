@@ -12,15 +12,12 @@
 namespace game {
 
 void ConsentPanel::onCreate() {
-    sound.open(world());
-    effects.open(world());
+    openSwitches();
     showProfile();
     showLanguage();
 }
 
 void ConsentPanel::Continue() { world().loadScene("MainScene"); }
-void ConsentPanel::SoundSwitch() { sound.press(world()); }
-void ConsentPanel::EffectsSwitch() { effects.press(world()); }
 
 // The ad controller picks the stored choice up in its next frame.
 void ConsentPanel::ProfileSwitch() {
@@ -52,8 +49,7 @@ void ConsentPanel::showLanguage() {
 }
 
 void ConsentPanel::fields(engine::FieldVisitor& v) {
-    sound.fields(v);
-    effects.fields(v, "effects.");
+    switchFields(v);
     v("profileButton", profileButton);
     v("profileText", profileText);
     v("FamiliesOn", FamiliesOn);
@@ -64,8 +60,7 @@ void ConsentPanel::fields(engine::FieldVisitor& v) {
 }
 
 void ConsentPanel::checkScene(engine::SceneReport& report) {
-    sound.check(node(), report);
-    effects.check(node(), report);
+    checkSwitches(report);
     if (FamiliesOn.empty() || FamiliesOff.empty()) report.fault(node(), "FamiliesOn and FamiliesOff need pictures");
 }
 

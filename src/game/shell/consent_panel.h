@@ -7,14 +7,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 namespace game {
 
-class ConsentPanel : public engine::Behaviour {
+class ConsentPanel : public SoundSwitchMenu {
 public:
-    SoundSwitchState sound;
-    SoundSwitchState effects{kEffectsKey};
     engine::NodeRef profileButton;      // an Image: its picture shows the profile
     engine::Ref<engine::Label> profileText;  // "On" while the families profile holds
     std::string FamiliesOn, FamiliesOff;     // the profile button's two pictures
@@ -27,8 +25,6 @@ public:
 
     // Button handlers.
     void Continue();
-    void SoundSwitch();
-    void EffectsSwitch();
     void ProfileSwitch();
     // The next language in turn: the device's, then each of kLanguages.
     void LanguageSwitch();

@@ -17,23 +17,10 @@ namespace {
 constexpr engine::Vec3 kOutOfView{1700, 0, 0};
 }
 
-ExitPanel::~ExitPanel() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-// The survivor is looked up in this world rather than through Instance, so that two
-// worlds (tests, tools) never take each other's panel for their own.
-ExitPanel* ExitPanel::survivor() const {
-    for (engine::Node* root : world().roots()) {
-        if (!root->keptAcrossLoads()) continue;
-        for (ExitPanel* panel : root->getAll<ExitPanel>())
-            if (panel != this && !panel->copy_) return panel;
-    }
-    return nullptr;
-}
-
+// The first panel of the world holds the place; a later scene's copy finds it there.
 void ExitPanel::onCreate() {
-    if (ExitPanel* first = survivor()) {
+    if (!world().instances().add<ExitPanel>(*this, engine::Instances::Keep::First)) {
+        ExitPanel* first = Instance(world());
         copy_ = true;
         // The new scene is complete by now: put the survivor back in front of it, playing its music.
         first->bringToFront();
@@ -43,7 +30,6 @@ void ExitPanel::onCreate() {
         return;
     }
     node().setParent(nullptr);
-    instance_ = this;
     world().keepAcrossLoads(node());
 }
 

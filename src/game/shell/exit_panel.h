@@ -8,15 +8,20 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/world.h"
 
 namespace game {
 
 class ExitPanel : public engine::Behaviour {
 public:
-    // The surviving panel; cleared when it goes.
-    static ExitPanel* Instance() { return instance_; }
+    // The surviving panel of `world` (the first one wins), or null when none is alive.
+    static ExitPanel* Instance(engine::World& world) { return world.instances().get<ExitPanel>(); }
+    // The same in the program's one world, for callers outside the scripts (World::newest).
+    static ExitPanel* Instance() {
+        engine::World* world = engine::World::newest();
+        return world ? Instance(*world) : nullptr;
+    }
 
-    ~ExitPanel() override;
     const char* typeName() const override { return "ExitPanel"; }
     void onCreate() override;
     void onUpdate() override;
@@ -33,11 +38,9 @@ public:
     void playMusic(const std::string& clip);
 
 private:
-    ExitPanel* survivor() const;
     void showDialog();
     void bringToFront();
 
-    static inline ExitPanel* instance_ = nullptr;
     bool copy_ = false;  // a later scene's copy, on its way out
     bool faultReported_ = false;
 };

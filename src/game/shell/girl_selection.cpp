@@ -6,21 +6,15 @@
 #include "engine/tweens/tweens.h"
 #include "game/motion/heart_beat_animation_effect.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
 #include "game/shell/preference_keys.h"
 #include "game/shell/touch_effect.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
-girlSelection::~girlSelection() {
-    if (instance == this) instance = nullptr;
-}
-
-// The switch shows the stored state from the first drawn frame on.
 void girlSelection::onCreate() {
-    instance = this;
-    sound.open(world());
-    effects.open(world());
+    world().instances().add<girlSelection>(*this, engine::Instances::Keep::Latest);
+    openSwitches();
 }
 
 void girlSelection::onUpdate() { playTouchEffect(world(), point, FingerEffect); }
@@ -46,8 +40,6 @@ void girlSelection::girlClick() {
 
 void girlSelection::GoToNext() { world().loadScene("levelSelection"); }
 void girlSelection::GoToMain() { world().loadScene("MainScene"); }
-void girlSelection::SoundSwitch() { sound.press(world()); }
-void girlSelection::EffectsSwitch() { effects.press(world()); }
 
 void girlSelection::fields(engine::FieldVisitor& v) {
     v("completion", completion);
@@ -55,15 +47,13 @@ void girlSelection::fields(engine::FieldVisitor& v) {
     v("clickEffect", clickEffect);
     v("current", current);
     v("Next", Next);
-    sound.fields(v);
-    effects.fields(v, "effects.");
+    switchFields(v);
     v("point", point);
     v("FingerEffect", FingerEffect);
 }
 
 void girlSelection::checkScene(engine::SceneReport& report) {
-    sound.check(node(), report);
-    effects.check(node(), report);
+    checkSwitches(report);
     checkButtonNames(world(), report, "girlSelection.girlClick");
     if (engine::Node* next = Next.get(); next && !next->get<ScaleHelper2>())
         report.fault(*next, "the next button needs a ScaleHelper2");

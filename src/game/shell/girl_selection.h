@@ -6,26 +6,23 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/effects/particles.h"
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 namespace game {
 
-class girlSelection : public engine::Behaviour {
+class girlSelection : public SoundSwitchMenu {
 public:
-    static inline girlSelection* instance = nullptr;
-    static girlSelection* Instance() { return instance; }
+    // The live controller of `world`, or null when none is alive.
+    static girlSelection* Instance(engine::World& world) { return world.instances().get<girlSelection>(); }
 
     engine::Ref<engine::Sound> completion;      // played when a girl is chosen
     engine::NodeRef circle2;                    // the marker placed on the chosen button
     engine::Ref<engine::Particles> clickEffect; // burst at the chosen button
     int current = 0;                            // the chosen girl
     engine::NodeRef Next;                       // next button, with a ScaleHelper2
-    SoundSwitchState sound;
-    SoundSwitchState effects{kEffectsKey};
     engine::Vec3 point{};                       // where the finger last went down
     engine::NodeRef FingerEffect;
 
-    ~girlSelection() override;
     const char* typeName() const override { return "girlSelection"; }
     void onCreate() override;
     void onUpdate() override;
@@ -36,8 +33,6 @@ public:
     void girlClick();
     void GoToNext();
     void GoToMain();
-    void SoundSwitch();
-    void EffectsSwitch();
 };
 
 }  // namespace game

@@ -3,22 +3,16 @@
 #include "engine/core/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/tweens/tweens.h"
-#include "game/shell/button_number.h"
-#include "game/shell/dimmed_button.h"
 #include "game/shell/preference_keys.h"
 #include "game/shell/touch_effect.h"
+#include "game/ui/button_number.h"
+#include "game/ui/dimmed_button.h"
 
 namespace game {
 
-levelSelection::~levelSelection() {
-    if (instance == this) instance = nullptr;
-}
-
-// The switch shows the stored state from the first drawn frame on.
 void levelSelection::onCreate() {
-    instance = this;
-    sound.open(world());
-    effects.open(world());
+    world().instances().add<levelSelection>(*this, engine::Instances::Keep::Latest);
+    openSwitches();
     showNext();
 }
 
@@ -60,16 +54,13 @@ void levelSelection::GoToNext() {
 
 void levelSelection::GoToSelection() { world().loadScene("girlSelection"); }
 void levelSelection::GoToAlbum() { world().loadScene("album"); }
-void levelSelection::SoundSwitch() { sound.press(world()); }
-void levelSelection::EffectsSwitch() { effects.press(world()); }
 
 void levelSelection::fields(engine::FieldVisitor& v) {
     v("completion", completion);
     v("circle2", circle2);
     v("clickEffect", clickEffect);
     v("current", current);
-    sound.fields(v);
-    effects.fields(v, "effects.");
+    switchFields(v);
     v("point", point);
     v("FingerEffect", FingerEffect);
     v("Next", Next);
@@ -81,8 +72,7 @@ void levelSelection::routines(engine::RoutineTable& t) {
 }
 
 void levelSelection::checkScene(engine::SceneReport& report) {
-    sound.check(node(), report);
-    effects.check(node(), report);
+    checkSwitches(report);
     checkButtonNames(world(), report, "levelSelection.levelSelect");
     if (!Next) report.fault(node(), "levelSelection needs its go button (Next)");
 }

@@ -9,26 +9,23 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/effects/particles.h"
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 namespace game {
 
-class levelSelection : public engine::Behaviour {
+class levelSelection : public SoundSwitchMenu {
 public:
-    static inline levelSelection* instance = nullptr;
-    static levelSelection* Instance() { return instance; }
+    // The live controller of `world`, or null when none is alive.
+    static levelSelection* Instance(engine::World& world) { return world.instances().get<levelSelection>(); }
 
     engine::Ref<engine::Sound> completion;
     engine::NodeRef circle2;
     engine::Ref<engine::Particles> clickEffect;
     int current = 0;  // the chosen level's number
-    SoundSwitchState sound;
-    SoundSwitchState effects{kEffectsKey};
     engine::Vec3 point{};
     engine::NodeRef FingerEffect;
     engine::NodeRef Next;  // the go button
 
-    ~levelSelection() override;
     const char* typeName() const override { return "levelSelection"; }
     void onCreate() override;
     void onUpdate() override;
@@ -41,8 +38,6 @@ public:
     void GoToNext();
     void GoToSelection();
     void GoToAlbum();
-    void SoundSwitch();
-    void EffectsSwitch();
 
     engine::Routine loadNextLevel();
 private:

@@ -7,19 +7,13 @@
 #include "game/ads/AdController.h"
 #include "game/family/parental_gate.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
-MainController::~MainController() {
-    if (instance == this) instance = nullptr;
-}
-
-// The switch shows the stored state from the first drawn frame on.
 void MainController::onCreate() {
-    instance = this;
-    sound.open(world());
-    effects.open(world());
+    world().instances().add<MainController>(*this, engine::Instances::Keep::Latest);
+    openSwitches();
 }
 
 void MainController::onStart() {
@@ -62,21 +56,18 @@ void MainController::MoreGame() {
 
 // The one way into the grown-ups' screen is the ad controller's, which asks the gate.
 void MainController::Parents() {
-    AdController* ads = AdController::Instance();
+    AdController* ads = AdController::Instance(world());
     if (!ads) throw engine::SceneFault("there is no AdController, so the grown-ups' screen stays closed");
     ads->LoadConsentScene();
 }
 
-void MainController::SoundSwitch() { sound.press(world()); }
-void MainController::EffectsSwitch() { effects.press(world()); }
 
 void MainController::fields(engine::FieldVisitor& v) {
     v("playPart", playPart);
     v("playBtnPos", playBtnPos);
     v("PlayButton", PlayButton);
     v("clickSOund", clickSOund);
-    sound.fields(v);
-    effects.fields(v, "effects.");
+    switchFields(v);
 }
 
 void MainController::routines(engine::RoutineTable& t) {
@@ -84,8 +75,7 @@ void MainController::routines(engine::RoutineTable& t) {
 }
 
 void MainController::checkScene(engine::SceneReport& report) {
-    sound.check(node(), report);
-    effects.check(node(), report);
+    checkSwitches(report);
 }
 
 }  // namespace game

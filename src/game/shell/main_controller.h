@@ -7,23 +7,20 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/effects/particles.h"
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 namespace game {
 
-class MainController : public engine::Behaviour {
+class MainController : public SoundSwitchMenu {
 public:
-    // The live main-menu controller; cleared when it goes.
-    static inline MainController* instance = nullptr;
+    // The live main-menu controller of `world`, or null when none is alive.
+    static MainController* instance(engine::World& world) { return world.instances().get<MainController>(); }
 
     engine::Ref<engine::Particles> playPart;  // burst when play is pressed
     engine::NodeRef playBtnPos;               // where the play button comes to rest
     engine::NodeRef PlayButton;
     engine::Ref<engine::Sound> clickSOund;
-    SoundSwitchState sound;
-    SoundSwitchState effects{kEffectsKey};
 
-    ~MainController() override;
     const char* typeName() const override { return "MainController"; }
     void onCreate() override;
     void onStart() override;
@@ -37,8 +34,6 @@ public:
     void MoreGame();
     // The grown-ups' screen, through the ad controller's LoadConsentScene and its gate.
     void Parents();
-    void SoundSwitch();
-    void EffectsSwitch();
 
     engine::Routine goToSelection();
 };

@@ -4,6 +4,7 @@
 // this list.
 #pragma once
 
+#include "engine/core/world.h"
 #include "game/level/level_parts.h"
 #include "game/stages/nails/nail_stages.h"
 #include "game/stages/spa/spa_stages.h"
@@ -13,15 +14,15 @@ namespace game {
 
 class level3 : public LevelParts<SpaStages, StylingStages, NailStages> {
 public:
-    // The live controller of the loaded level scene, or null when none is alive.
-    static level3* Instance() { return instance; }
+    // The live controller of the level scene loaded in `world` (LevelCore::live).
+    static level3* Instance(engine::World& world) { return dynamic_cast<level3*>(live(world)); }
+    // The same in the program's one world, for callers outside the scripts (World::newest).
+    static level3* Instance() {
+        engine::World* world = engine::World::newest();
+        return world ? Instance(*world) : nullptr;
+    }
 
-    ~level3() override;
     const char* typeName() const override { return "level3"; }
-    void onCreate() override;
-
-private:
-    static inline level3* instance = nullptr;
 };
 
 }  // namespace game

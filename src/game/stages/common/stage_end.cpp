@@ -26,10 +26,10 @@ void usualStep(LevelCore& level, const StageEnd& end, Usual step) {
     case Usual::Burst: playBurst(level); break;
     case Usual::Voice: speak(level); break;
     case Usual::Chime: play(level, level.completion); break;
-    case Usual::Hush:
+    case Usual::StopEffects:
         for (const engine::Ref<engine::Particles>& effect : end.effects) stop(level, effect);
         break;
-    case Usual::Quiet:
+    case Usual::StopSounds:
         for (const engine::Ref<engine::Sound>& sound : end.sounds) stop(level, sound);
         break;
     case Usual::Rays: parkRays(level); break;

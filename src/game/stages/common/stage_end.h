@@ -22,15 +22,15 @@
 namespace game::stage {
 
 enum class Usual {
-    Disarm,  // the tool's collider (see Disarm) and grab area off, isStop set
-    Home,    // the tool sent home (its scale reset unless keepScale)
-    Bar,     // the bar reset and hidden
-    Burst,   // one element of `explosion`
-    Voice,   // the girl's voice
-    Chime,   // `completion`
-    Hush,    // the stage's effects stopped
-    Quiet,   // the stage's sounds stopped
-    Rays,    // the highlight parked out of view
+    Disarm,       // the tool's collider (see Disarm) and grab area off, isStop set
+    Home,         // the tool sent home (its scale reset unless keepScale)
+    Bar,          // the bar reset and hidden
+    Burst,        // one element of `explosion`
+    Voice,        // the girl's voice
+    Chime,        // `completion`
+    StopEffects,  // the stage's effects stopped
+    StopSounds,   // the stage's sounds stopped
+    Rays,         // the highlight parked out of view
 };
 
 // One step of the list: a usual one, or the stage's own.
@@ -51,8 +51,8 @@ struct StageEnd {
     Disarm disarm = Disarm::Coverage;
     engine::Node* collider = nullptr;  // the collider Disarm switches off
     bool keepScale = false;            // Home leaves the tool's scale as it is
-    std::vector<engine::Ref<engine::Particles>> effects = {};  // stopped by Hush
-    std::vector<engine::Ref<engine::Sound>> sounds = {};       // stopped by Quiet
+    std::vector<engine::Ref<engine::Particles>> effects = {};  // stopped by StopEffects
+    std::vector<engine::Ref<engine::Sound>> sounds = {};       // stopped by StopSounds
     std::string_view next = {};                                // "" ends the chain here
 };
 
@@ -61,7 +61,7 @@ void completeStage(LevelCore& level, const StageEnd& end, std::initializer_list<
 
 // The order most stages use.
 inline constexpr Usual kDisarm = Usual::Disarm, kHome = Usual::Home, kBar = Usual::Bar, kBurst = Usual::Burst,
-                       kVoice = Usual::Voice, kChime = Usual::Chime, kHush = Usual::Hush, kQuiet = Usual::Quiet,
-                       kRays = Usual::Rays;
+                       kVoice = Usual::Voice, kChime = Usual::Chime, kStopEffects = Usual::StopEffects,
+                       kStopSounds = Usual::StopSounds, kRays = Usual::Rays;
 
 }  // namespace game::stage

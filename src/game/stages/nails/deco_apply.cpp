@@ -9,9 +9,9 @@
 #include "engine/ui/image.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/nails/nail_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -60,7 +60,7 @@ void NailStages::filerRub(engine::Node& currentNail) {
                        filer.setLocalScale({0.3f, 0.3f, 0.3f});
                        filer.setLocalRotation({0, 0, 0});
                    },
-                   kHome, kBar, kBurst, kVoice, kChime, kQuiet, kHush});
+                   kHome, kBar, kBurst, kVoice, kChime, kStopSounds, kStopEffects});
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/tweens/tweens.h"
-#include "game/shell/button_number.h"
 #include "game/stages/nails/nail_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -14,9 +14,9 @@
 #include "engine/render/mask.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/tool_checks.h"
 #include "game/stages/nails/nail_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -1,7 +1,8 @@
 // The nail-art tools' rows of the tool tables, in the tables' order: the polish brush,
-// then the shape piece, the mixture brush, the shadow piece and the form filer. The
-// pieces touch their targets with their own grab area, which their press switches on
-// the target's side too; the brushes and the filer touch coverage points with a child.
+// then the shape piece, the mixture brush, the shadow piece and the form filer; and the
+// decoration piece's motion. The pieces touch their targets with their own grab area,
+// which their press switches on the target's side too; the brushes and the filer touch
+// coverage points with a child.
 #include "game/level/effects.h"
 #include "game/level/tool_rows.h"
 #include "game/stages/nails/nail_stages.h"
@@ -51,6 +52,8 @@ void NailStages::addArtRows(Rows& rows) {
         {"shadowP", By::Name, "shadowS", [](NailStages& l, engine::Node&, engine::Node&) { l.shadowPlaceOnNailFun(); }},
         {"filerSCollider", By::Tag, "mask", [](NailStages& l, engine::Node&, engine::Node& o) { l.filerSRub(o); }},
     });
+    // A decoration piece stays where the child lets it go.
+    rows.motion.push_back({.match = {{"decP"}}, .motion = LevelCore::Motion::StaysWhereDropped});
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "engine/core/scene_fault.h"
 #include "engine/core/world.h"
 #include "engine/tweens/tweens.h"
+#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
+#include "game/level/require.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/nails/nail_art_places.h"
@@ -27,7 +29,7 @@ void finishLayer(NailStages& level, engine::Node& tool, engine::Node& points, co
                   {.tool = &tool, .collider = &tool.child(0), .effects = {level.makeupParticle},
                    .sounds = {level.rubSound}, .next = next},
                   {kDisarm, [&] { settleLayer(points, false, false, false); }, own, kBar, [&] { burstAtPolish(level); },
-                   kVoice, kHush, kChime, kQuiet});
+                   kVoice, kStopEffects, kChime, kStopSounds});
 }
 
 void burstAtPolish(NailStages& level) {
@@ -41,6 +43,8 @@ void burstAtPolish(NailStages& level) {
 
 void parkPolishBrush(NailStages& level) {
     engine::Node& brush = *level.brushNail;
+    // Let go a moment ago, it would slide back into view over the park.
+    require<level3DragTool>(brush).finishSlide();
     stage::disarmTool(brush, brush.child(0));
     brush.setLocalScale({0.7f, 0.7f, 0.7f});
     level.world().tweens().moveLocalTo(brush, kPolishBrushParked, {.duration = 0.7f, .ease = engine::Ease::Linear});

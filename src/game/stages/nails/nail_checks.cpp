@@ -13,9 +13,9 @@
 #include "engine/ui/slider.h"
 #include "game/level/drag_tool.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/tool_checks.h"
 #include "game/stages/nails/nail_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -29,7 +29,7 @@ void SpaStages::combRubbing() {
                    [&] {
                        for (const engine::NodeRef& tangle : hairComb) alphaFollow(*this, *tangle, 0);
                    },
-                   kBar, kBurst, kVoice, kChime, kQuiet, kHush,
+                   kBar, kBurst, kVoice, kChime, kStopSounds, kStopEffects,
                    [&] {
                        rays->setParent(&parentOf(*comb));
                        rays->setLocalPosition({0, -100, 0});

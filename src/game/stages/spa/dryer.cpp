@@ -31,7 +31,8 @@ void SpaStages::dryerRub() {
     using namespace stage;
     completeStage(*this, {.tool = dryer.get(), .disarm = Disarm::Rubbing, .collider = headCollider.get(),
                           .sounds = {dryerSound}, .next = p.afterDryer},
-                  {kDisarm, kHome, kBar, [&] { alphaFollow(*this, *waterDrops, 0); }, kBurst, kVoice, kChime, kQuiet,
+                  {kDisarm, kHome, kBar, [&] { alphaFollow(*this, *waterDrops, 0); }, kBurst, kVoice, kChime,
+                   kStopSounds,
                    [&] {
                        // One hair spa puts the air away; the other leaves it in view, still.
                        if (p.hairSpa) spa::setHairDryer(*this, hairDryer, p.dryerAirStays, false);

@@ -42,7 +42,7 @@ void SpaStages::foamApply(engine::Node& collision) {
                        brush.setLocalRotation({0, 0, 114});
                    },
                    kHome, [&] { stopChildParticles(*this, brush, 1); }, kBar, kBurst, kVoice,
-                   [&] { eyeBlink2->setActive(true); }, kHush, kChime, kQuiet,
+                   [&] { eyeBlink2->setActive(true); }, kStopEffects, kChime, kStopSounds,
                    [&] {
                        foam = foam2;
                        MaskCounter = 0;

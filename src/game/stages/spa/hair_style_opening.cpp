@@ -12,6 +12,9 @@ engine::Routine SpaStages::hairStyleWorkingCome() {
     world().tweens().moveLocalTo(*group1, {-18.55f, 0, 0}, {.duration = 1.2f, .ease = engine::Ease::InCubic});
     co_await engine::wait(1.2f);
     bgSpa->setActive(false);
+    // The tray has left. What of it still lies under the table (the shelf's end, the
+    // scissors and comb) goes too, or a wide screen shows the shelf's end beside the table.
+    group1->setActive(false);
     world().tweens().moveLocalTo(table->child(0), {0, 0, 0}, {.duration = 0.8f, .ease = engine::Ease::InCubic});
     co_await engine::wait(0.8f);
     tableF->child(0).setActive(true);

@@ -67,7 +67,7 @@ void SpaStages::oilRubWithHand() {
                        if (p.oilGrowth) alphaFollow(*this, *damageHair, 0);
                        alphaFollowChildren(*this, *oilDrops, 0);
                    },
-                   kBurst, kChime, kQuiet, kRays});
+                   kBurst, kChime, kStopSounds, kRays});
 }
 
 }  // namespace game

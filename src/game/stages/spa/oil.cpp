@@ -32,7 +32,7 @@ void SpaStages::oilRub() {
                        stopChildParticles(*this, bottle, 0);
                        stopChildAnimation(*this, bottle, 1);
                    },
-                   kBurst, kChime, kQuiet, kRays});
+                   kBurst, kChime, kStopSounds, kRays});
 }
 
 }  // namespace game

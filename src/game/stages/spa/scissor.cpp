@@ -45,7 +45,7 @@ void SpaStages::scissorRub() {
                        spa::restBlade(*this, tool);
                        stopChildParticles(*this, tool, 0);
                    },
-                   kBurst, kVoice, kChime, kQuiet, [&] { eyeBlink2->setActive(false); }, kRays});
+                   kBurst, kVoice, kChime, kStopSounds, [&] { eyeBlink2->setActive(false); }, kRays});
 }
 
 }  // namespace game

@@ -34,8 +34,8 @@ void SpaStages::shampooApply(engine::Node& collision) {
                        settleLayer(layer, true, true, false);
                        bottle.setLocalScale(uniform(spa::kShampooInTray));
                    },
-                   kHome, kBar, kBurst, kVoice, kHush, kChime,
-                   kQuiet, [&] { stopChildParticles(*this, bottle, 0); }, kRays,
+                   kHome, kBar, kBurst, kVoice, kStopEffects, kChime,
+                   kStopSounds, [&] { stopChildParticles(*this, bottle, 0); }, kRays,
                    [&] { stopChildAnimation(*this, bottle, 2); }});
 }
 

@@ -45,7 +45,8 @@ void SpaStages::showerApply2(engine::Node& collision) {
                        foam->child(0).setActive(false);
                        stopChildParticles(*this, shower, 1);
                    },
-                   kBar, kBurst, kVoice, kHush, kChime, kQuiet, [&] { eyeBlink2->setActive(false); }, kRays});
+                   kBar, kBurst, kVoice, kStopEffects, kChime, kStopSounds, [&] { eyeBlink2->setActive(false); },
+                   kRays});
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ void SpaStages::soapRub(engine::Node& collision) {
     using namespace stage;
     completeStage(*this, {.tool = soap.get(), .collider = &soap->child(0), .effects = {bubbles}, .sounds = {rubSound},
                           .next = "showerBlink2"},
-                  {kDisarm, [&] { settleLayer(layer, true, true, false); }, kHome, kBar, kBurst, kVoice, kHush, kChime,
-                   kQuiet, kRays});
+                  {kDisarm, [&] { settleLayer(layer, true, true, false); }, kHome, kBar, kBurst, kVoice,
+                   kStopEffects, kChime, kStopSounds, kRays});
 }
 
 }  // namespace game

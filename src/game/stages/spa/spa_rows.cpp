@@ -1,5 +1,6 @@
 // The spa's rows of the tool tables: what pressing and releasing each spa tool does,
-// and which contact calls which spa stage handler, in the tables' order.
+// which contact calls which spa stage handler, in the tables' order, and the tools that
+// stay where they stand.
 #include "engine/render/sprite.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
@@ -127,10 +128,16 @@ std::vector<ContactRow<Spa>> contactContinueRows() {
     };
 }
 
+// The girl's oiled head and the steamer's hood work where they stand.
+std::vector<MotionRow> motionRows() {
+    return {{.match = {{"oilLayer", "steamer"}}, .motion = LevelCore::Motion::StaysInPlace}};
+}
+
 }  // namespace
 
 const ToolRows<SpaStages>& SpaStages::toolRows() {
-    static const ToolRows<SpaStages> rows{pressRows(), releaseRows(), contactBeginRows(), contactContinueRows()};
+    static const ToolRows<SpaStages> rows{pressRows(), releaseRows(), contactBeginRows(), contactContinueRows(),
+                                          motionRows()};
     return rows;
 }
 

@@ -33,7 +33,7 @@ void SpaStages::spongeRub(engine::Node& collision) {
                        alphaFollowChildren(*this, *dust, 0);
                        alphaFollowChildren(*this, *shampooDrops, 0);
                    },
-                   kHome, kBar, kBurst, kVoice, kHush, kChime, kQuiet});
+                   kHome, kBar, kBurst, kVoice, kStopEffects, kChime, kStopSounds});
 }
 
 }  // namespace game

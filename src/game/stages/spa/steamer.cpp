@@ -58,7 +58,7 @@ engine::Routine SpaStages::steamerDone() {
                        require<engine::BoxTrigger>(*steamer).setEnabled(false);
                        require<level3DragTool>(*steamer).isStop = true;
                    },
-                   kBurst, kChime, [&] { handIndi->setActive(false); }, kQuiet, kHush});
+                   kBurst, kChime, [&] { handIndi->setActive(false); }, kStopSounds, kStopEffects});
     tweens.moveLocalTo(*steamer, kAbove, {.duration = 0.4f, .ease = engine::Ease::InCubic});
     co_await engine::wait(1.5f);
     startStage("hairStyleWorkingCome");

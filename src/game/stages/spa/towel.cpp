@@ -34,7 +34,7 @@ void SpaStages::towelRub() {
                        require<engine::Sprite>(t).setEnabled(true);
                        require<engine::Sprite>(t.child(0)).setEnabled(false);
                    },
-                   kHome, kBar, kBurst, kVoice, kChime, kQuiet, [&] { eyeBlink2->setActive(false); }, kRays});
+                   kHome, kBar, kBurst, kVoice, kChime, kStopSounds, [&] { eyeBlink2->setActive(false); }, kRays});
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ void SpaStages::twizzerApply(engine::Node& collision) {
                        for (size_t i = 0; i < eyeBrowT->childCount(); ++i) eyeBrowT->child(i).setActive(false);
                        tool.setLocalScale({0.4f, 0.4f, 0.4f});
                    },
-                   kHome, [&] { stopChildParticles(*this, tool, 1); }, kBar, kBurst, kVoice, kRays, kChime, kQuiet});
+                   kHome, [&] { stopChildParticles(*this, tool, 1); }, kBar, kBurst, kVoice, kRays, kChime,
+                   kStopSounds});
 }
 
 }  // namespace game

@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -57,14 +57,11 @@ void StylingStages::brushRubbing2(engine::Node& collision) {
         *this, {.tool = &spray, .collider = &spray.child(0), .sounds = {spraySound}},
         {stage::kDisarm,
          [&] {
-             styling::dropHair(*this);
-             styling::handOver(*this, false);
+             styling::putAway(*this, spray, styling::kSprayAway, false);
              hairColour = sprayColour;
-             styling::sendBrushAway(*this, spray, styling::kSprayAway);
              stopChildParticles(*this, spray, 1);
-             styling::lowerOpaque(*this);
          },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] { startRoutine(enableCurlers(), "enableCurlers"); }});
 }
 

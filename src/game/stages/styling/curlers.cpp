@@ -7,15 +7,14 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_trigger.h"
 #include "engine/render/sprite.h"
-#include "engine/tweens/tweens.h"
 #include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -57,14 +56,8 @@ void StylingStages::curlerRubbing(engine::Node& curentCurler, engine::Node& coll
     engine::Vec3 home = engine::at(curlerToolPos, buttonNumber(c.child(1)), "level3.curlerToolPos");
     stage::completeStage(
         *this, {.tool = &c, .collider = &c.child(0), .sounds = {curlerSound}},
-        {stage::kDisarm,
-         [&] {
-             styling::dropHair(*this);
-             styling::handOver(*this, true);
-             world().tweens().moveLocalTo(c, home, {.duration = 0.5f, .ease = engine::Ease::InCubic});
-             styling::lowerOpaque(*this);
-         },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+        {stage::kDisarm, [&] { styling::putAway(*this, c, home, true); },
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] { startRoutine(enableCurlers(), "enableCurlers"); }});
 }
 

@@ -10,17 +10,17 @@
 #include "engine/inspect/scene_report.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_trigger.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
 #include "game/level/require.h"
 #include "game/level/sounds_managerr.h"
 #include "game/motion/rotate_helper.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
-#include "game/stages/level3.h"
+#include "game/stages/styling/styling_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -32,11 +32,11 @@ void showPictures(engine::Node& node, bool on) {
     if (auto* sprite = node.get<engine::Sprite>()) sprite->setEnabled(on);
 }
 
-void setScrolling(level3& level, bool on) {
+void setScrolling(StylingStages& level, bool on) {
     if (level.CurrentGrid) level.CurrentGrid->vertical = on;
 }
 
-void frameGirl(level3& level, const Drag3::GirlView& view) {
+void frameGirl(StylingStages& level, const Drag3::GirlView& view) {
     engine::Node& girl = *level.CurrentGirl;
     auto& tweens = level.world().tweens();
     tweens.moveLocalTo(girl, view.at, {.duration = 0.5f, .ease = engine::Ease::Linear});
@@ -49,8 +49,9 @@ const Drag3::GirlView& Drag3::framingFor(int gridNumber) {
     return gridNumber == 1 || gridNumber == 6 ? kFullView : kCloseView;
 }
 
-level3& Drag3::controller() const {
-    if (level3* level = level3::Instance()) return *level;
+// The dress-up items work with the styling part of the level controller.
+StylingStages& Drag3::controller() const {
+    if (auto* level = dynamic_cast<StylingStages*>(LevelCore::live(world()))) return *level;
     throw engine::SceneFault("there is no level controller (level3) in this scene");
 }
 
@@ -67,7 +68,7 @@ void Drag3::onUpdate() {
     if (!proxy) return;
     const engine::Input& in = w.input();
     if (in.pointerHeld()) {
-        engine::Vec3 p = w.camera().screenToWorld(in.pointerScreen());
+        engine::Vec3 p = w.pointer().worldPointer();
         proxy->setPosition({p.x, p.y, 0});
     }
     if (in.pointerWentUp() && proxy->tag() == "dummy") {
@@ -80,14 +81,14 @@ void Drag3::onPress() {
     isDone = false;
     startPos = node().localPosition();
     // The pick-up sound is a nicety: a scene without one plays nothing.
-    if (SoundsManagerr* sounds = SoundsManagerr::instance)
+    if (SoundsManagerr* sounds = SoundsManagerr::instance(world()))
         if (engine::Sound* pick = sounds->PickSound.get()) pick->play();
     engine::Node* proxy = dragged.get();
     if (node().tag() != "tool" || !proxy) return;
     setUpProxy(controller(), *proxy);
 }
 
-void Drag3::setUpProxy(level3& level, engine::Node& proxy) {
+void Drag3::setUpProxy(StylingStages& level, engine::Node& proxy) {
     level.decoNUmber = buttonNumber(node());
     engine::Node* slot = node().parent();
     if (!slot) throw engine::SceneFault(node().path() + " has no parent to name its slot");
@@ -102,7 +103,7 @@ void Drag3::setUpProxy(level3& level, engine::Node& proxy) {
 void Drag3::onDrag() {
     isDone = false;
     if (isStop) return;
-    engine::Vec3 p = world().camera().screenToWorld(world().input().pointerScreen());
+    engine::Vec3 p = world().pointer().worldPointer();
     node().setPosition({p.x, p.y, node().position().z});
     if (auto* animation = node().get<engine::Animation>()) animation->stop();
     if (auto* animator = node().get<engine::Animator>()) animator->setEnabled(false);
@@ -112,7 +113,7 @@ void Drag3::onDrag() {
 
 void Drag3::onRelease() {
     if (!isStop) isDone = true;
-    level3& level = controller();
+    StylingStages& level = controller();
     if (node().tag() == "tool") {
         setScrolling(level, true);
         if (engine::Node* proxy = dragged.get()) {
@@ -125,7 +126,7 @@ void Drag3::onRelease() {
 
 void Drag3::onContactBegin(engine::Trigger& other) {
     if (node().name() != other.node().name()) return;
-    level3& level = controller();
+    StylingStages& level = controller();
     if (level.stylingPlan.dressUp) level.ApplyDress(node(), other.node());
 }
 

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class level3;
+class StylingStages;
 
 class Drag3 : public engine::Behaviour {
 public:
@@ -46,8 +46,8 @@ public:
     void checkScene(engine::SceneReport& report) override;
 
 private:
-    level3& controller() const;
-    void setUpProxy(level3& level, engine::Node& proxy);
+    StylingStages& controller() const;
+    void setUpProxy(StylingStages& level, engine::Node& proxy);
 };
 
 }  // namespace game

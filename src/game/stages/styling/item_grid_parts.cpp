@@ -17,11 +17,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/tool_checks.h"
 #include "game/stages/styling/drag3.h"
 #include "game/stages/styling/grid_scrollbar.h"
 #include "game/stages/styling/styling_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

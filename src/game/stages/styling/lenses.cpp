@@ -3,8 +3,8 @@
 #include "engine/render/sprite.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/styling/styling_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

@@ -11,12 +11,13 @@
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
+#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
 #include "game/motion/scale_helper2.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -145,7 +146,11 @@ void StylingStages::tickBtnMPress() {
                             {.duration = 0.3f, .ease = engine::Ease::Linear});
     if (maskMakeUp) stage::settleLayer(*maskMakeUp, false, false, false);
     engine::at(makeupArray, GridNumber, "makeupArray")->child(0).setActive(false);
-    if (brush) world().tweens().moveLocalTo(*brush, kBrushDone, {.duration = 0.4f, .ease = engine::Ease::Linear});
+    if (brush) {
+        // A brush let go a moment ago would slide back into view over the park.
+        require<level3DragTool>(*brush).finishSlide();
+        world().tweens().moveLocalTo(*brush, kBrushDone, {.duration = 0.4f, .ease = engine::Ease::Linear});
+    }
     nextGrid(kLastMakeUpGrid);
 }
 

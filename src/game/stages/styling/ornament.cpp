@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

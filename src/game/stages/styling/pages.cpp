@@ -28,6 +28,11 @@ void setArrows(engine::Node& arrows, bool on) {
 }  // namespace
 
 void StylingStages::ArrowPress(engine::Node& obj) {
+    // A curler or shine tool let go a moment ago slides back to where it was picked up,
+    // a place in view: it lands in its slot now, so it leaves with its page.
+    for (const engine::NodeRef& curler : curlers) require<level3DragTool>(*curler).finishSlide();
+    for (const engine::NodeRef* tool : {&shiner, &removerH})
+        if (*tool) require<level3DragTool>(**tool).finishSlide();
     setArrows(*tableF, false);
     styling::setCurlers(*this, false);
     engine::Tweens& tweens = world().tweens();

@@ -49,7 +49,7 @@ void StylingStages::shineRub(engine::Node& tool, engine::Node& other, bool gloss
          [&] { world().tweens().moveLocalTo(tool, home, {.duration = 0.5f, .ease = engine::Ease::Linear}); },
          stage::kBar,
          [&] { stage::alphaFollow(*this, *shine, glossing ? 1.0f : 0.0f); },
-         stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] {
              stopChildParticles(*this, tool, 0);
              require<engine::BoxTrigger>(other).setEnabled(true);

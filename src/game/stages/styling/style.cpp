@@ -7,13 +7,14 @@
 #include "engine/render/sprite.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/slider.h"
+#include "game/level/drag_tool.h"
 #include "game/level/effects.h"
 #include "game/level/require.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/stage_end.h"
 #include "game/stages/common/stage_steps.h"
 #include "game/stages/styling/styling_stages.h"
 #include "game/stages/styling/styling_steps.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void StylingStages::HairStylestyleSelect(engine::Node& obj) {
     upperStyle->setLocalPosition(front);
     require<engine::Sprite>(*upperStyle).picture = picture;
 
+    require<level3DragTool>(*brush2).finishSlide();  // let go a moment ago, it would slide back into view
     brush2->setLocalPosition(styling::kParked);
     world().tweens().moveLocalTo(*brush1, kCombIn, {.duration = 0.5f, .ease = engine::Ease::InCubic});
     styling::setBrush(*brush1, true);
@@ -70,13 +72,10 @@ void StylingStages::brushRubbing1(engine::Node& collision) {
         *this, {.tool = &comb, .collider = &comb.child(0), .sounds = {combSound}},
         {stage::kDisarm,
          [&] {
-             styling::dropHair(*this);
-             styling::handOver(*this, true);
+             styling::putAway(*this, comb, styling::kCombAway, true);
              hairColour = 0;  // a combed style comes in her own colour
-             styling::sendBrushAway(*this, comb, styling::kCombAway);
-             styling::lowerOpaque(*this);
          },
-         stage::kBar, stage::kBurst, stage::kChime, stage::kQuiet,
+         stage::kBar, stage::kBurst, stage::kChime, stage::kStopSounds,
          [&] {
              styleCount = combStyle;
              engine::Node& grid = *engine::at(colorGrids, styleCount, "level3.colorGrids");

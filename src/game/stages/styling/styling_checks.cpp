@@ -17,9 +17,9 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/level/drag_tool.h"
-#include "game/shell/button_number.h"
 #include "game/stages/common/tool_checks.h"
 #include "game/stages/styling/styling_stages.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 

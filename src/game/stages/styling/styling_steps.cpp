@@ -54,6 +54,13 @@ void handOver(StylingStages& level, bool worldPosition) {
 
 void lowerOpaque(StylingStages& level) { stage::alphaFollow(level, *level.lowerStyle, 1); }
 
+void putAway(StylingStages& level, engine::Node& tool, engine::Vec3 away, bool worldPosition) {
+    dropHair(level);
+    handOver(level, worldPosition);
+    sendBrushAway(level, tool, away);
+    lowerOpaque(level);
+}
+
 void chooseAmong(engine::Node& chosen, engine::Vec3 scale) {
     // A copy: the group is walked while its members change.
     std::vector<engine::NodeRef> group(stage::parentOf(chosen).children().begin(),

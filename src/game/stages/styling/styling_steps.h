@@ -1,6 +1,7 @@
 // The steps the styling stages share: starting and dropping an application on the
 // hair's coverage points, counting a touched point, handing the applied hair over to
-// `lowerStyle`, choosing a button among its siblings, and sending the grids away.
+// `lowerStyle` and putting the tool away, choosing a button among its siblings, and
+// sending the grids away.
 #pragma once
 
 #include <optional>
@@ -34,6 +35,10 @@ bool touchHair(StylingStages& level, engine::Node& point);
 void handOver(StylingStages& level, bool worldPosition);
 // `lowerStyle` fully opaque again, its colour kept.
 void lowerOpaque(StylingStages& level);
+// A finished application put away: its points dropped, the hair handed over (handOver,
+// by world or local position), the tool sent to `away` (sendBrushAway) and `lowerStyle`
+// opaque again.
+void putAway(StylingStages& level, engine::Node& tool, engine::Vec3 away, bool worldPosition);
 
 // Every child of the chosen button's parent back to (1, 1, 0), then `chosen` scaled.
 void chooseAmong(engine::Node& chosen, engine::Vec3 scale);

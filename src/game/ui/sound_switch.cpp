@@ -1,9 +1,9 @@
-#include "game/shell/sound_switch.h"
+#include "game/ui/sound_switch.h"
 
 #include "engine/core/scene_fault.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 namespace game {
 
@@ -42,6 +42,24 @@ void SoundSwitchState::check(const engine::Node& owner, engine::SceneReport& rep
     if (SoundOn.empty() || SoundOff.empty()) report.fault(owner, "SoundOn and SoundOff need pictures");
     if (engine::Node* b = soundButton.get(); !b || !b->get<engine::Image>())
         report.fault(owner, "soundButton must be set to a button with an Image");
+}
+
+void SoundSwitchMenu::SoundSwitch() { sound.press(world()); }
+void SoundSwitchMenu::EffectsSwitch() { effects.press(world()); }
+
+void SoundSwitchMenu::openSwitches() {
+    sound.open(world());
+    effects.open(world());
+}
+
+void SoundSwitchMenu::switchFields(engine::FieldVisitor& v) const {
+    sound.fields(v);
+    effects.fields(v, "effects.");
+}
+
+void SoundSwitchMenu::checkSwitches(engine::SceneReport& report) const {
+    sound.check(node(), report);
+    effects.check(node(), report);
 }
 
 }  // namespace game

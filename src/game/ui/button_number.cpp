@@ -1,4 +1,4 @@
-#include "game/shell/button_number.h"
+#include "game/ui/button_number.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "game/shell/dimmed_button.h"
+#include "game/ui/dimmed_button.h"
 
 #include "engine/ui/image.h"
 
