@@ -314,8 +314,14 @@ private:
         return {c.x + jitter(camera.halfWidth()), c.y + jitter(camera.viewHalfHeight())};
     }
 
-    // Where a child's finger goes: often what invites a tap, sometimes anywhere.
+    // Where a child's finger goes: often what invites a tap, sometimes anywhere; always
+    // on the screen, which is all a finger can reach.
     engine::Vec2 target(const SceneView& view) {
+        engine::Vec2 to = aim(view);
+        return autoplay::onScreen(world_, to) ? to : anywhere();
+    }
+
+    engine::Vec2 aim(const SceneView& view) {
         int roll = random_.range(0, 100);
         if (const autoplay::ButtonSight* b = roll < 25 ? pickButton(view) : nullptr)
             return {b->centre.x + jitter(0.3f), b->centre.y + jitter(0.3f)};
@@ -331,10 +337,13 @@ private:
         return anywhere();
     }
 
-    // A finger moving on from where it is, now and then far.
+    // A finger moving on from where it is, now and then far, stopped by the screen's edge.
     engine::Vec2 wander() {
         if (random_.range(0, 10) == 0) return anywhere();
-        return {finger_.x + jitter(1.5f), finger_.y + jitter(1.5f)};
+        engine::Camera& camera = world_.camera();
+        engine::Vec2 c = camera.centre();
+        const float w = camera.halfWidth(), h = camera.viewHalfHeight();
+        return {std::clamp(finger_.x + jitter(1.5f), c.x - w, c.x + w), std::clamp(finger_.y + jitter(1.5f), c.y - h, c.y + h)};
     }
 
     void queue(engine::PointerPhase phase, engine::Vec2 to) {
