@@ -5,7 +5,7 @@
 // three taps over, and so does a tap beside the keys; the cancel button closes the gate.
 // Only a solved gate runs its action.
 //
-// Random taps get through one opening now and then (about one in 300), so the gate
+// Random taps get through one opening now and then (about one in 7,500), so the gate
 // holds out by time: the third wrong try, counted across openings until the gate is
 // solved, closes it and locks it for kLockSeconds of game time, across scene loads.
 // While locked it opens for nothing, and the buttons that open it show a lock
