@@ -141,6 +141,33 @@ TEST_F(Family, AWrongKeyStartsTheTapsOverAndTheThirdWrongTryClosesTheGate) {
     EXPECT_TRUE(world.platform().openedUrls().empty());
 }
 
+// A tap beside the keys, on the card or on the shade, starts the three taps over (random
+// taps must hit three right keys in a row) but is no wrong try: a grown-up who misses a
+// key still solves the gate.
+TEST_F(Family, ATapBesideTheKeysStartsTheTapsOverButIsNoWrongTry) {
+    open("MainScene");
+    play.tap("RateButton");
+    std::vector<int> numbers = test::gateNumbers(world);
+    auto* gate = game::ParentalGate::in(world);
+    ASSERT_NE(gate, nullptr);
+    engine::Node* card = world.find(std::string(test::kGatePanel) + "/Card");
+    ASSERT_NE(card, nullptr);
+    const engine::Vec3 besides[] = {card->position() + engine::Vec3{0, 4.4f, 0},  // the card's title
+                                    engine::Vec3{0, -9.5f, 0}};                   // the shade below it
+    for (engine::Vec3 at : besides) {
+        test::tapGateKey(world, play, numbers[0]);
+        test::tapGateKey(world, play, numbers[1]);
+        ASSERT_EQ(gate->tapped, 2);
+        play.tap(at);
+        EXPECT_EQ(gate->tapped, 0) << "at " << at.x << ", " << at.y;
+        EXPECT_EQ(gate->wrongTries, 0);
+        EXPECT_TRUE(test::gateOpen(world));
+    }
+    test::solveGate(world, play);
+    EXPECT_FALSE(test::gateOpen(world));
+    EXPECT_EQ(world.platform().openedUrls().size(), 1u) << "solved after the misses";
+}
+
 // The third wrong try, counted across openings (a cancel does not start the count over),
 // locks every way past the gate for a minute of play, across scene loads, and each of
 // them shows the lock; after the minute the gate opens again.

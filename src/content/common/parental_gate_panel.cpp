@@ -19,7 +19,8 @@ engine::Node& addParentalGate(engine::World& w) {
     engine::Node& panel = w.createNode(kGatePanelName, &root);
     gate.panel = panel;
 
-    addShade(w, panel, {0.12f, 0.06f, 0.2f, 0.75f});
+    // A tap beside the keys reaches the shade (the card under the keys takes none).
+    bindHandler(addShade(w, panel, {0.12f, 0.06f, 0.2f, 0.75f}), gate, "MissedKey", &game::ParentalGate::MissedKey);
 
     engine::Image& card = addImage(w, &panel, "Card", "panel", {0, -0.4f, 0}, {10.2f, 14.2f});
     gate.card = card.node();

@@ -125,6 +125,12 @@ void ParentalGate::KeyPressed() {
 
 void ParentalGate::Cancel() { close(); }
 
+void ParentalGate::MissedKey() {
+    if (!isOpen() || tapped == 0) return;
+    tapped = 0;
+    showProgress();
+}
+
 void ParentalGate::close() {
     onSolved_ = nullptr;
     if (engine::Node* p = panel.get()) p->setActive(false);

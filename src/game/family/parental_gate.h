@@ -2,15 +2,16 @@
 // ad's page) and of the grown-ups' screen: three numbers to tap in the order the words
 // name them ("Tap seven, then two, then nine") on keys laid out at random. A reader
 // solves it in seconds; a child who cannot read yet does not. A wrong key starts the
-// three taps over; the cancel button closes the gate. Only a solved gate runs its action.
+// three taps over, and so does a tap beside the keys; the cancel button closes the gate.
+// Only a solved gate runs its action.
 //
-// Random taps get through one opening now and then (about one in 300), so the gate
+// Random taps get through one opening now and then (about one in 7,500), so the gate
 // holds out by time: the third wrong try, counted across openings until the gate is
 // solved, closes it and locks it for kLockSeconds of game time, across scene loads.
 // While locked it opens for nothing, and the buttons that open it show a lock
-// (GateButton). A child tapping at random then gets through about once in five hours
-// when she taps her way straight back to the gate's button, about once in twenty when
-// her taps wander, instead of every few minutes (bench/gate_random_taps).
+// (GateButton). A child tapping at random then gets through about once in a hundred
+// hours, even when she taps her way straight back to the gate's button, instead of every
+// few minutes (bench/gate_random_taps).
 //
 // Like the exit panel it lives for the whole run: the first gate survives scene loads,
 // later copies remove themselves; a scene load closes an open gate, since what it was
@@ -69,9 +70,13 @@ public:
     bool isOpen() const;
     bool locked() const;
 
-    // Button handlers: a key (the UI's selection) and the cancel button.
+    // Button handlers: a key (the UI's selection), the cancel button, and a tap beside
+    // the keys (on the card or the shade), which starts the three taps over as a wrong
+    // key does but counts as no wrong try: a grown-up who misses a key loses nothing,
+    // and random taps must hit three right keys in a row.
     void KeyPressed();
     void Cancel();
+    void MissedKey();
 
     // Puts the question for `numbers` on `question`, e.g. "Tap seven, then two, then
     // nine", with the numbers in words, in the language shown.
