@@ -187,8 +187,14 @@ public:
         ++out_.events;
         int frames = 1;
         if (held_) {
-            int roll = random_.range(0, 100);
-            if (roll < 55) {
+            // A tool held while a stage has points to rub is rubbed over them for a while
+            // before letting go, as a child rubs where the foam shows.
+            const bool rubbing = rubPoint(view, rubAt_);
+            int roll = random_.range(0, rubbing ? 200 : 100);
+            if (roll >= 100) {
+                queue(engine::PointerPhase::Move, rubAt_);
+                note("rub at " + at(rubAt_));
+            } else if (roll < 55) {
                 engine::Vec2 to = roll < 30 ? target(view) : wander();
                 queue(engine::PointerPhase::Move, to);
                 note("drag to " + at(to));
@@ -337,6 +343,17 @@ private:
         return anywhere();
     }
 
+    // A live coverage point on screen, somewhere over it; false when there is none.
+    bool rubPoint(const SceneView& view, engine::Vec2& to) {
+        std::vector<const autoplay::TriggerSight*> points;
+        for (const autoplay::TriggerSight& t : view.triggers)
+            if (t.coverage && autoplay::onScreen(world_, t.centre)) points.push_back(&t);
+        if (points.empty()) return false;
+        const autoplay::TriggerSight& p = *points[size_t(random_.range(0, int(points.size())))];
+        to = {p.centre.x + jitter(p.halfExtents.x), p.centre.y + jitter(p.halfExtents.y)};
+        return true;
+    }
+
     // A finger moving on from where it is, now and then far, stopped by the screen's edge.
     engine::Vec2 wander() {
         if (random_.range(0, 10) == 0) return anywhere();
@@ -408,6 +425,7 @@ private:
     const float dt_;
     bool held_ = false;
     engine::Vec2 finger_{};
+    engine::Vec2 rubAt_{};
     engine::NodeId clickId_{};
     double quietSince_ = 0;
     std::string home_;
