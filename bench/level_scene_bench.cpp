@@ -65,7 +65,7 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
             if (view && micros.size() > 1) filled.add(view->filled());
         };
-        app::autoplay::Bot bot(world, app::autoplay::playbookFor(scene), config, [](const std::string&) {});
+        app::autoplay::Bot bot(world, app::autoplay::playbookFor(world), config, [](const std::string&) {});
         bot.run();
 
         double total = 0;

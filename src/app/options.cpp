@@ -26,6 +26,9 @@ ParseResult parseOptions(int argc, char** argv) {
     cli.add_flag("--monkey", monkey, "Seeded random input over every scene (or --scene), stopping on what goes wrong");
     cli.add_option("--events", o.events, "Monkey: events in the whole run")->check(CLI::Range(1LL, 1000000000LL));
     cli.add_option("--max-frame-ms", o.maxFrameMs, "Monkey: stop on a frame slower than this")->check(CLI::NonNegativeNumber);
+    cli.add_option("--run-events", o.runEvents, "Monkey: the most events of one run before the next start takes its turn")
+        ->check(CLI::Range(1LL, 1000000000LL));
+    cli.add_flag("--every-stage", o.everyStage, "Monkey: fail when a stage of a level was never entered");
     cli.add_option("--allow-faults", o.allowedFaults, "Monkey: file of expected scene-fault texts (default: the repo's list)");
     cli.add_option("--scene", o.scene, "The scene to start in");
     cli.add_option("--data-dir", o.dataDir, "Where preferences are kept");

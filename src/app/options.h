@@ -27,6 +27,8 @@ struct Options {
     long long events = 100000;    // monkey: events over all its scenes
     double maxFrameMs = 0;        // monkey: stop on a slower frame (0: never)
     std::string allowedFaults;    // monkey: the allow-list file of expected scene faults
+    long long runEvents = 80;     // monkey: the most events of one run before the next takes its turn
+    bool everyStage = false;      // monkey: a stage of a level never entered is a finding
 };
 
 // Parses argv; prints help/version/errors itself and returns the exit status to use

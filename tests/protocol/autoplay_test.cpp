@@ -117,7 +117,7 @@ TEST(Autoplay, DressesEverySlotThenGoesOn) {
     EXPECT_EQ(count(" on -> "), 8) << r.out;
     EXPECT_EQ(count("did not go on"), 0) << r.out;
     EXPECT_EQ(count("[level3.nextlevel(\"level5\")] -> scene level5"), 1) << r.out;
-    EXPECT_NE(lines.back().find("done: every slot is dressed and level5 has loaded"), std::string::npos) << r.out;
+    EXPECT_NE(lines.back().find("done: every slot is dressed and the next level has loaded"), std::string::npos) << r.out;
 }
 
 // The step lines without their times.

@@ -74,7 +74,7 @@ TEST(Monkey, AQuitThroughTheGameRestartsTheRunInTheSameScene) {
 
 TEST(Monkey, TheSameSeedPlaysTheSameEvents) {
     auto run = [](const char* seed) {
-        RunResult r = test::run({SALON_BINARY, "--monkey", "--scene", "level1", "--events", "3000", "--seed", seed});
+        RunResult r = test::run({SALON_BINARY, "--monkey", "--scene", "level3", "--events", "3000", "--seed", seed});
         EXPECT_EQ(r.status, 0) << r.out << r.err;
         return digestOf(r.out);
     };

@@ -23,8 +23,8 @@ TEST(StylingAutoplay, PlaysEachHairSpaAndItsStylingAreaIntoTheNextLevel) {
                                  "drag table/page6/shinePair/shiner", "drag table/page6/shinePair/removerH",
                                  "tap table/page7/decBtn1", "[level3.changeDecH1()]"})
             EXPECT_NE(r.out.find(step), std::string::npos) << step << "\n" << r.out;
-        std::string done = std::string("done: \"") + c.next + "\" has loaded";
-        EXPECT_NE(r.out.find(done), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(std::string("-> scene ") + c.next), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("done: the next scene after"), std::string::npos) << r.out;
     }
 }
 

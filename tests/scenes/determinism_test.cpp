@@ -28,7 +28,7 @@ std::vector<size_t> treeHashes(const std::string& scene, uint64_t seed) {
         }
         hashes.push_back(std::hash<std::string>{}(tree));
     };
-    run.play(app::autoplay::playbookFor(scene), watch);
+    run.play(app::autoplay::playbookFor(world), watch);
     return hashes;
 }
 

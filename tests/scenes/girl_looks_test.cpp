@@ -340,7 +340,7 @@ TEST_P(GirlLooks, HerHairStaysHersAndEachStageShows) {
             check(stray == 0, name + ": " + std::to_string(stray) + " frizz or tangle pixels outside her hair or on her eyes");
         }
     };
-    app::autoplay::Bot bot(world(), app::autoplay::playbookFor(GetParam().scene), {}, [](const std::string&) {}, shot);
+    app::autoplay::Bot bot(world(), app::autoplay::playbookFor(world()), {}, [](const std::string&) {}, shot);
     app::autoplay::BotOutcome outcome = bot.run();
     ASSERT_TRUE(outcome.won) << outcome.reason;
     for (const std::string& f : faults) ADD_FAILURE() << f;

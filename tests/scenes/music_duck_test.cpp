@@ -51,7 +51,7 @@ TEST(MusicDuck, APraiseLineLowersTheMusicAndItComesBackUnlessEffectsAreOff) {
         float lowest = music.volume, previous = music.volume;
         bool steadyRise = true;
         double overAt = 0;
-        app::autoplay::Playbook playbook = app::autoplay::playbookFor("level1");
+        app::autoplay::Playbook playbook = app::autoplay::playbookFor(w);
         playbook.goal = std::make_unique<Done>(done);
         auto watch = [&] {
             const float gain = music.gain();

@@ -451,7 +451,7 @@ TEST(NailBot, PlaysLevel5ToTheLevelUpAndOpensEveryTabOfLevel4) {
     for (const char* scene : {"level5", "level4"}) {
         test::BotRun run(scene, 7);
         ASSERT_TRUE(run.loaded());
-        app::autoplay::BotOutcome outcome = run.play(app::autoplay::playbookFor(scene), [] {});
+        app::autoplay::BotOutcome outcome = run.play(app::autoplay::playbookFor(run.world()), [] {});
         EXPECT_TRUE(outcome.won) << scene << ": " << outcome.reason;
     }
 }

@@ -80,7 +80,7 @@ std::vector<std::string> recordTrace(const std::string& scene) {
     };
     world.audio().setBackend(std::move(tap));
 
-    app::autoplay::Playbook playbook = app::autoplay::playbookFor(scene);
+    app::autoplay::Playbook playbook = app::autoplay::playbookFor(world);
     if (scene == "level5") playbook.goal = std::make_unique<CompletionsHeard>(completions, 6);
     else playbook.goal = std::make_unique<app::autoplay::StylingOpenGoal>();
     auto watch = [&] {

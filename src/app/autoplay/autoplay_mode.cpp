@@ -51,7 +51,7 @@ int runAutoplay(Game& game) {
         if (!view->savePng((std::filesystem::path(options.shotsDir) / name).string(), error))
             std::fprintf(stderr, "salon: screenshot %s: %s\n", name, error.c_str());
     };
-    autoplay::Bot bot(world, autoplay::playbookFor(scene), {.fps = options.fps}, print,
+    autoplay::Bot bot(world, autoplay::playbookFor(world), {.fps = options.fps}, print,
                       view ? autoplay::Bot::StepShot(shot) : autoplay::Bot::StepShot());
     autoplay::BotOutcome outcome = bot.run();
     char time[32];

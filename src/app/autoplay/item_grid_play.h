@@ -46,17 +46,18 @@ private:
 // Won when every slot is dressed and the next button has loaded the next level.
 class DressedAndOnGoal : public Goal {
 public:
-    DressedAndOnGoal(const DressEverySlot& dressing, std::string nextScene)
-        : dressing_(dressing), nextScene_(std::move(nextScene)) {}
+    // `scene` is the dress-up's own: won once the next has loaded.
+    DressedAndOnGoal(const DressEverySlot& dressing, std::string scene)
+        : dressing_(dressing), scene_(std::move(scene)) {}
     bool reached(const SceneView& view, const BotMemory&) const override {
         return dressing_.slots() > 0 && dressing_.dressed() >= dressing_.slots() && dressing_.leftForTheNextLevel() &&
-               view.scene == nextScene_;
+               view.scene != scene_;
     }
-    std::string describe() const override { return "every slot is dressed and " + nextScene_ + " has loaded"; }
+    std::string describe() const override { return "every slot is dressed and the next level has loaded"; }
 
 private:
     const DressEverySlot& dressing_;
-    std::string nextScene_;
+    std::string scene_;
 };
 
 }  // namespace app::autoplay

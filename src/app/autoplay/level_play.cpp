@@ -13,9 +13,18 @@ namespace {
 constexpr const char* kAdHandlers = "ads.";
 constexpr const char* kCloseAdHandler = "ads.fullScreen.close";
 
+// The exit dialog's yes ends the game: a bot that plays to the end never taps it.
+constexpr const char* kQuitHandler = "ExitPanel.ExitApplication";
+
 bool isAd(const ButtonSight& b) {
     for (const std::string& h : b.handlers)
         if (h.rfind(kAdHandlers, 0) == 0) return true;
+    return false;
+}
+
+bool quits(const ButtonSight& b) {
+    for (const std::string& h : b.handlers)
+        if (h.rfind(kQuitHandler, 0) == 0) return true;
     return false;
 }
 
@@ -61,7 +70,8 @@ std::unique_ptr<Task> UsePulsingObject::next(engine::World& world, const SceneVi
 
 std::unique_ptr<Task> TapOfferedButton::next(engine::World&, const SceneView& view, BotMemory& memory) {
     for (const ButtonSight& b : view.buttons)
-        if (!isAd(b) && !memory.buttonsOnArrival.count(b.path) && !memory.tapped.count(b.path)) return tap(b, memory);
+        if (!isAd(b) && !quits(b) && !memory.buttonsOnArrival.count(b.path) && !memory.tapped.count(b.path))
+            return tap(b, memory);
     return nullptr;
 }
 

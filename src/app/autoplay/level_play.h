@@ -1,8 +1,8 @@
 // How the bot plays a level, in the order it looks: a pulsing button is tapped; a
 // pulsing object is pressed and, if the press armed targets, dragged over them (else it
 // was a marker, and the press was a tap); a button that was offered since the visit
-// began is tapped once (ads aside: a full-screen ad is closed, a banner left alone);
-// when nothing pulses, the last tool is tried again. What was
+// began is tapped once (ads aside: a full-screen ad is closed, a banner left alone; the
+// exit dialog's yes never); when nothing pulses, the last tool is tried again. What was
 // just tried to no effect is left alone until something changes. The level is won
 // when the level-up panel shows.
 #pragma once

@@ -6,6 +6,8 @@
 #include "app/autoplay/menu_walk.h"
 #include "app/autoplay/nail_play.h"
 #include "app/autoplay/styling_play.h"
+#include "engine/core/world.h"
+#include "game/stages/level3.h"
 
 namespace app::autoplay {
 
@@ -37,11 +39,11 @@ Playbook makeUpPlaybook() {
     return p;
 }
 
-Playbook dressUpPlaybook() {
+Playbook dressUpPlaybook(std::string scene) {
     Playbook p;
     p.strategies.push_back(std::make_unique<CloseAd>());
     auto dressing = std::make_unique<DressEverySlot>();
-    p.goal = std::make_unique<DressedAndOnGoal>(*dressing, "level5");
+    p.goal = std::make_unique<DressedAndOnGoal>(*dressing, std::move(scene));
     p.strategies.push_back(std::move(dressing));
     return p;
 }
@@ -64,12 +66,16 @@ Playbook freePlayPlaybook(std::vector<std::string> tools) {
     return p;
 }
 
-Playbook playbookFor(const std::string& scene) {
+Playbook playbookFor(engine::World& world) {
+    const std::string& scene = world.activeScene();
     MenuWalk probe(gameMenuLegs(), kMenuWalkEnd);
     if (probe.visits(scene)) return menuPlaybook();
-    if (scene == "level1" || scene == "level2") return stylingPlaybook(scene == "level1" ? "level2" : "level3");
-    if (scene == "level3") return makeUpPlaybook();
-    if (scene == "level4") return dressUpPlaybook();
+    const game::level3* level = findScript<game::level3>(world);
+    if (!level) return levelPlaybook();
+    const game::StylingPlan& plan = level->stylingPlan;
+    if (plan.styling) return stylingPlaybook(scene);
+    if (plan.makeUp) return makeUpPlaybook();
+    if (plan.dressUp) return dressUpPlaybook(scene);
     return levelPlaybook();
 }
 

@@ -1,7 +1,7 @@
-// Which pieces the bot plays a scene with. The menus get the menu walk; every other
-// scene is played as a level. A level issue whose stage needs more adds its Strategy
-// to levelPlaybook (in the order it should be asked); a free-play area names its
-// scene and tools in playbookFor.
+// Which pieces the bot plays a scene with. The menus get the menu walk; a level is played
+// by what its stage families' plans say it plays (styling after the spa, make-up grids,
+// dress-up), else as a level. A level issue whose stage needs more adds its Strategy
+// to levelPlaybook (in the order it should be asked).
 #pragma once
 
 #include <memory>
@@ -17,18 +17,19 @@ struct Playbook {
     std::unique_ptr<Goal> goal;
 };
 
-Playbook playbookFor(const std::string& scene);
+// For the scene `world` has loaded.
+Playbook playbookFor(engine::World& world);
 Playbook menuPlaybook();
 Playbook levelPlaybook();
-// The hair spas "level1" and "level2": the level pieces and a held press where the hand
-// points, won when the styling table opens.
+// The hair spas: the level pieces and a held press where the hand points, won when the
+// styling table opens.
 Playbook hairSpaPlaybook();
-// The make-up grids of "level3": a shade chosen in each grid before its tick, won at
+// The make-up grids: a shade chosen in each grid before its tick, won at
 // the level-up panel.
 Playbook makeUpPlaybook();
-// The dress-up of "level4": a piece put on every slot, won when the next button has
-// loaded "level5".
-Playbook dressUpPlaybook();
+// The dress-up of `scene`: a piece put on every slot, won when the next button has
+// loaded the next level.
+Playbook dressUpPlaybook(std::string scene);
 // The level pieces, won when every one of `tools` (paths) has been used.
 Playbook freePlayPlaybook(std::vector<std::string> tools);
 

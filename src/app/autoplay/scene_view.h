@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -66,5 +67,14 @@ SceneView observe(engine::World& world);
 bool triggerCentre(const engine::Node& node, engine::Vec2& centre);
 
 bool onScreen(engine::World& world, engine::Vec2 point);
+
+// The scene's first script of type T (its level controller), or null. The bot reads a
+// level's plans to choose how to play it, never its state.
+template <class T>
+T* findScript(engine::World& world) {
+    for (engine::Behaviour* b : world.behaviours())
+        if (auto* script = dynamic_cast<T*>(b)) return script;
+    return nullptr;
+}
 
 }  // namespace app::autoplay

@@ -1,6 +1,7 @@
 #include "app/autoplay/styling_play.h"
 
 #include <functional>
+#include <vector>
 
 #include "app/autoplay/hair_spa_play.h"
 #include "app/autoplay/level_play.h"
@@ -77,103 +78,111 @@ std::unique_ptr<Task> UntilStylingOpens::next(engine::World& world, const SceneV
     return piece_->next(world, view, memory);
 }
 
-void StyleTheHair::go(Step step, const SceneView& view) {
-    step_ = step;
-    since_ = view.time;
+namespace {
+
+// What a step of the area sees: the scene, and how long the step has waited.
+struct Look {
+    engine::World& world;
+    const SceneView& view;
+    BotMemory& memory;
+    double waited;
+
+    const TriggerSight* named(const char* name) const { return autoplay::named(world, view, name); }
+    bool late() const { return waited > StyleTheHair::kRetrySeconds; }
+    std::unique_ptr<Task> drag(const char* name) const {
+        const TriggerSight* t = named(name);
+        return t ? std::make_unique<ToolTask>(t->node, t->path, t->centre, memory) : nullptr;
+    }
+    std::unique_ptr<Task> press(const char* handler, double after = 0) const {
+        const ButtonSight* b = lastButton(view, handler);
+        return b && waited > after ? tap(*b) : nullptr;
+    }
+};
+
+// One step of the area. A step that acts gives its task once what it acts on is there;
+// a step that waits is done when `done` holds, and goes back a row (to try again) when
+// it is late or `again` holds. A step with `pages` turns the pages forward until it can
+// act or is done, and never goes back. Every step, acted or done, hands on to the next.
+using Act = std::function<std::unique_ptr<Task>(const Look&)>;
+using Test = std::function<bool(const Look&)>;
+
+struct StylingStep {
+    Act act = {};
+    Test done = {};
+    Test again = {};
+    bool pages = false;
+};
+
+StylingStep acts(Act act) { return {.act = std::move(act)}; }
+StylingStep waits(Test done, Test again = {}) { return {.done = std::move(done), .again = std::move(again)}; }
+StylingStep turnsPagesTo(const char* tool) {
+    return {.done = [tool](const Look& l) { return pagesRest(l.world, l.view) && l.named(tool); }, .pages = true};
 }
+Test shown(const char* name) {
+    return [name](const Look& l) { return l.named(name) != nullptr; };
+}
+
+const std::vector<StylingStep>& stylingSteps() {
+    static const std::vector<StylingStep> steps = {
+        // The second style, so that the hair changes for everyone to see; the comb comes
+        // in pulsing and the level's own piece combs with it, until the colours come.
+        acts([](const Look& l) -> std::unique_ptr<Task> {
+            const TriggerSight* style = seen(l.world, l.view, [](const engine::Node& n) { return n.tag() == kStyleTag; }, true);
+            return style ? tap(*style) : nullptr;
+        }),
+        waits([](const Look& l) { return lastButton(l.view, kColourHandler) != nullptr; }),
+        // A colour, and the pulsing spray used until it settles.
+        acts([](const Look& l) { return l.press(kColourHandler); }),
+        waits([](const Look& l) { return settled(l.view) && l.waited > 1; }),
+        // A curl; the curlers can be picked up again a second after it.
+        turnsPagesTo("curler"),
+        acts([](const Look& l) { return l.drag("curler"); }),
+        waits([](const Look& l) { return settled(l.view) && l.named("curler") && l.waited > 1.2; }),
+        // The shine, then the shine taken off: each is done when the other's turn has come.
+        turnsPagesTo("shiner"),
+        acts([](const Look& l) { return l.drag("shiner"); }),
+        waits(shown("removerH"), shown("shiner")),
+        acts([](const Look& l) { return l.drag("removerH"); }),
+        waits(shown("shiner"), shown("removerH")),
+        // An ornament from its grid, then the way out.
+        {.act = [](const Look& l) -> std::unique_ptr<Task> {
+             const TriggerSight* button = l.named("decBtn1");
+             return button && pagesRest(l.world, l.view) ? tap(*button) : nullptr;
+         },
+         .pages = true},
+        waits([](const Look& l) { return lastButton(l.view, kOrnamentHandler) && l.waited > 0.5; }),
+        acts([](const Look& l) { return l.press(kOrnamentHandler); }),
+        acts([](const Look& l) { return l.press(kLeaveHandler, 1); }),
+    };
+    return steps;
+}
+
+}  // namespace
 
 std::unique_ptr<Task> StyleTheHair::next(engine::World& world, const SceneView& view, BotMemory& memory) {
-    if (!watch_->open(view)) return nullptr;
-    bool late = view.time - since_ > kRetrySeconds;
-    auto drag = [&](const TriggerSight& t) { return std::make_unique<ToolTask>(t.node, t.path, t.centre, memory); };
-    switch (step_) {
-        case Step::Style:
-            // The comb comes in pulsing; the level's own piece combs with it.
-            // The second style, so that the hair changes for everyone to see.
-            if (const TriggerSight* style =
-                    seen(world, view, [](const engine::Node& n) { return n.tag() == kStyleTag; }, true)) {
-                go(Step::Combing, view);
-                return tap(*style);
-            }
-            return nullptr;
-        case Step::Combing:
-            if (lastButton(view, kColourHandler)) go(Step::Colour, view);
-            else if (late) go(Step::Style, view);
-            return nullptr;
-        case Step::Colour:
-            if (const ButtonSight* colour = lastButton(view, kColourHandler)) {
-                go(Step::Spraying, view);
-                return tap(*colour);
-            }
-            return nullptr;
-        case Step::Spraying:
-            if (settled(view) && view.time - since_ > 1) go(Step::ToCurlers, view);
-            else if (late) go(Step::Colour, view);
-            return nullptr;
-        case Step::ToCurlers:
-            if (pagesRest(world, view) && named(world, view, "curler")) go(Step::Curl, view);
-            else return turnPage(world, view);
-            return nullptr;
-        case Step::Curl:
-            if (const TriggerSight* curler = named(world, view, "curler")) {
-                go(Step::Curling, view);
-                return drag(*curler);
-            }
-            return nullptr;
-        case Step::Curling:
-            // The curlers can be picked up again a second after a curl.
-            if (settled(view) && named(world, view, "curler") && view.time - since_ > 1.2) go(Step::ToShine, view);
-            else if (late) go(Step::Curl, view);
-            return nullptr;
-        case Step::ToShine:
-            if (pagesRest(world, view) && named(world, view, "shiner")) go(Step::Shine, view);
-            else return turnPage(world, view);
-            return nullptr;
-        case Step::Shine:
-        case Step::Remove: {
-            bool shine = step_ == Step::Shine;
-            if (const TriggerSight* tool = named(world, view, shine ? "shiner" : "removerH")) {
-                go(shine ? Step::Shining : Step::Removing, view);
-                return drag(*tool);
-            }
-            return nullptr;
+    if (!watch_->open(view) || step_ >= stylingSteps().size()) return nullptr;
+    const StylingStep& step = stylingSteps()[step_];
+    const Look look{world, view, memory, view.time - since_};
+    auto advance = [&](size_t to) {
+        step_ = to;
+        since_ = view.time;
+    };
+    if (step.act) {
+        if (std::unique_ptr<Task> task = step.act(look)) {
+            advance(step_ + 1);
+            return task;
         }
-        case Step::Shining:
-        case Step::Removing: {
-            // Done when the other one's turn has come.
-            bool shine = step_ == Step::Shining;
-            if (named(world, view, shine ? "removerH" : "shiner")) go(shine ? Step::Remove : Step::ToOrnaments, view);
-            else if (late || named(world, view, shine ? "shiner" : "removerH")) go(shine ? Step::Shine : Step::Remove, view);
-            return nullptr;
-        }
-        case Step::ToOrnaments:
-            if (const TriggerSight* button = named(world, view, "decBtn1"); button && pagesRest(world, view)) {
-                go(Step::OrnamentGrid, view);
-                return tap(*button);
-            }
-            return turnPage(world, view);
-        case Step::OrnamentGrid:
-            if (lastButton(view, kOrnamentHandler) && view.time - since_ > 0.5) go(Step::Ornament, view);
-            else if (late) go(Step::ToOrnaments, view);
-            return nullptr;
-        case Step::Ornament:
-            if (const ButtonSight* ornament = lastButton(view, kOrnamentHandler)) {
-                go(Step::Leave, view);
-                return tap(*ornament);
-            }
-            return nullptr;
-        case Step::Leave:
-            if (const ButtonSight* out = lastButton(view, kLeaveHandler); out && view.time - since_ > 1) {
-                go(Step::Done, view);
-                return tap(*out);
-            }
-            return nullptr;
-        case Step::Done: break;
+    } else if (step.done(look)) {
+        advance(step_ + 1);
+        return nullptr;
+    } else if (!step.pages && (look.late() || (step.again && step.again(look)))) {
+        advance(step_ - 1);
+        return nullptr;
     }
-    return nullptr;
+    return step.pages ? turnPage(world, view) : nullptr;
 }
 
-Playbook stylingPlaybook(std::string nextScene) {
+Playbook stylingPlaybook(std::string scene) {
     Playbook p = hairSpaPlaybook();
     auto watch = std::make_shared<StylingWatch>();
     // The ad closer and the pulsing tools (the comb, the spray) serve the styling too.
@@ -181,7 +190,7 @@ Playbook stylingPlaybook(std::string nextScene) {
         if (!dynamic_cast<CloseAd*>(piece.get()) && !dynamic_cast<UsePulsingObject*>(piece.get()))
             piece = std::make_unique<UntilStylingOpens>(std::move(piece), watch);
     p.strategies.push_back(std::make_unique<StyleTheHair>(watch));
-    p.goal = std::make_unique<SceneLoadedGoal>(std::move(nextScene));
+    p.goal = std::make_unique<SceneLeftGoal>(std::move(scene));
     return p;
 }
 

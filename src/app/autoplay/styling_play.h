@@ -38,6 +38,7 @@ private:
     std::shared_ptr<StylingWatch> watch_;
 };
 
+// Plays the area's steps in turn (styling_play.cpp has them, one table row each).
 class StyleTheHair : public Strategy {
 public:
     explicit StyleTheHair(std::shared_ptr<StylingWatch> watch) : watch_(std::move(watch)) {}
@@ -47,26 +48,24 @@ public:
     static constexpr double kRetrySeconds = 12;
 
 private:
-    enum class Step { Style, Combing, Colour, Spraying, ToCurlers, Curl, Curling, ToShine, Shine, Shining,
-                      Remove, Removing, ToOrnaments, OrnamentGrid, Ornament, Leave, Done };
-    void go(Step step, const SceneView& view);
-
     std::shared_ptr<StylingWatch> watch_;
-    Step step_ = Step::Style;
+    size_t step_ = 0;  // the row of the table being played
     double since_ = 0;
 };
 
-class SceneLoadedGoal : public Goal {
+// Won once the scene the bot began in has given way to another (the area's next button
+// loads the next level).
+class SceneLeftGoal : public Goal {
 public:
-    explicit SceneLoadedGoal(std::string scene) : scene_(std::move(scene)) {}
-    bool reached(const SceneView& view, const BotMemory&) const override { return view.scene == scene_; }
-    std::string describe() const override { return "\"" + scene_ + "\" has loaded"; }
+    explicit SceneLeftGoal(std::string scene) : scene_(std::move(scene)) {}
+    bool reached(const SceneView& view, const BotMemory&) const override { return view.scene != scene_; }
+    std::string describe() const override { return "the next scene after \"" + scene_ + "\" has loaded"; }
 
 private:
     std::string scene_;
 };
 
-// The hair spa, then the styling area, won when `nextScene` has loaded.
-Playbook stylingPlaybook(std::string nextScene);
+// The hair spa, then the styling area of `scene`, won when the next scene has loaded.
+Playbook stylingPlaybook(std::string scene);
 
 }  // namespace app::autoplay

@@ -1,7 +1,9 @@
 // `salon --monkey [--events N] [--seed S] [--scene NAME] [--max-frame-ms MS]
-//                 [--allow-faults FILE]`: the monkey over every scene (or the one named).
-// Prints one line per scene as it starts and a summary; exits 0 when nothing was
-// found, 1 with the finding, the seed and the last events when something was.
+//                 [--allow-faults FILE] [--run-events N] [--every-stage]`: the monkey over every scene
+// (or the one named). Prints one line per run's start as it first begins, a summary and
+// the table of the stages entered and finished; exits 0 when nothing was found, 1 with
+// the finding, the seed and the last events when something was (with --every-stage,
+// also when a stage of a level was never entered).
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -42,6 +44,7 @@ int runMonkey(Game& game) {
     config.events = options.events;
     config.seed = options.seed;
     config.maxFrameMs = options.maxFrameMs;
+    config.runEvents = options.runEvents;
     config.scenes = options.scene.empty() ? world.scenes().names() : std::vector<std::string>{options.scene};
     const std::string allowPath = options.allowedFaults.empty() ? SALON_DEFAULT_ALLOWED_FAULTS : options.allowedFaults;
     if (!readAllowList(allowPath, config.allowedFaults)) {
@@ -64,6 +67,17 @@ int runMonkey(Game& game) {
     std::printf("monkey: slowest frame %.2f ms, at %s\n", outcome.slowestFrameMs, outcome.slowestFrameAt.c_str());
     std::printf("monkey: longest stretch with nothing to tap: %.1f s of game time\n", outcome.longestQuietSeconds);
     std::printf("monkey: events digest %016llx\n", static_cast<unsigned long long>(outcome.digest));
+    if (!outcome.coverage.levels().empty()) {
+        std::printf("monkey: the stages entered and finished (starts: runs the bot handed over there)\n");
+        for (const std::string& line : outcome.coverage.table()) std::printf("  %s\n", line.c_str());
+    }
+    for (const std::string& where : outcome.unreached) std::printf("monkey: the bot could not reach %s\n", where.c_str());
+    const std::vector<std::string> missed = outcome.coverage.neverEntered();
+    for (const std::string& where : missed) std::printf("monkey: never entered %s\n", where.c_str());
+    if (!outcome.found && options.everyStage && !missed.empty()) {
+        std::printf("monkey: FOUND %zu stage%s never entered\n", missed.size(), missed.size() == 1 ? "" : "s");
+        return 1;
+    }
     if (!outcome.found) {
         std::printf("monkey: nothing found\n");
         return 0;

@@ -90,6 +90,7 @@ void addDressGrids(engine::World& w, game::level3& level) {
     engine::Node& rest = w.createNode("pos");
     rest.setLocalPosition(kFaceCareGridRest);
     level.pos = rest;
+    level.stylingPlan.dressTicks = true;
 }
 
 }  // namespace

@@ -33,7 +33,30 @@ void LevelCore::onUpdate() {
     });
 }
 
-void LevelCore::startStage(const std::string& name) { startRoutine(name); }
+void LevelCore::startStage(const std::string& name) {
+    stageStep(name);
+    startRoutine(name);
+}
+
+void LevelCore::stageStep(std::string_view name) {
+    // Enough for the opening's steps; a level nobody watches keeps only the newest.
+    constexpr size_t kKept = 64;
+    if (name == lastStageStep_) return;
+    lastStageStep_ = name;
+    if (stageWatch_) {
+        stageWatch_(lastStageStep_);
+        return;
+    }
+    if (stageSteps_.size() >= kKept) stageSteps_.erase(stageSteps_.begin());
+    stageSteps_.emplace_back(name);
+}
+
+void LevelCore::watchStages(StageWatch watch) {
+    stageWatch_ = std::move(watch);
+    if (!stageWatch_) return;
+    for (const std::string& step : stageSteps_) stageWatch_(step);
+    stageSteps_.clear();
+}
 
 void LevelCore::IncreaseSize2(engine::Node& obj, engine::Node& parent) { enlargeChosen(obj, parent, tempSize2); }
 

@@ -7,7 +7,9 @@
 // and no family owns a field another reads.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -112,6 +114,16 @@ public:
     // this build (or a misspelt name) is one log line, and the chain stops there.
     void startStage(const std::string& name);
 
+    // Marks that the stage step `name` runs: startStage marks every routine it starts,
+    // and a stage that begins in a handler (a button, a tool's contact) marks itself.
+    // A step repeated in a row is marked once.
+    void stageStep(std::string_view name);
+    // Hands every stage step to `watch` as it is marked, those marked before it first
+    // (the newest few): each a stage of stages() or a hand-on past them (levelUpCall,
+    // nextlevel). A monkey or a bot measures how far a run got by them; play never does.
+    using StageWatch = std::function<void(const std::string& step)>;
+    void watchStages(StageWatch watch);
+
     // The tool component's way into the families' tool rows (LevelParts folds them).
     enum class Contact { Begin, Continue };
     virtual void pressTool(engine::Node& tool, const engine::Component& by) = 0;
@@ -136,6 +148,9 @@ protected:
 
 private:
     engine::Vec3 tempSize2{};  // state: the scale IncreaseSize2 gave the button enlarged last
+    std::vector<std::string> stageSteps_;  // marked while nobody watched
+    std::string lastStageStep_;
+    StageWatch stageWatch_;
 };
 
 }  // namespace game

@@ -17,9 +17,16 @@ engine::Routine LevelCore::levelUpCall() {
 // Each way off the panel is a natural break, where the families profile may show an ad.
 void LevelCore::replay() { loadAfterBreak(world(), world().activeScene()); }
 
-void LevelCore::nextlevel(const std::string& levelName) { loadAfterBreak(world(), levelName); }
+// Going on to the next level ends the stage that was running, as a next stage would.
+void LevelCore::nextlevel(const std::string& levelName) {
+    stageStep("nextlevel");
+    loadAfterBreak(world(), levelName);
+}
 
-void LevelCore::GoToNextLeve(const std::string& levelName) { loadAfterBreak(world(), levelName); }
+void LevelCore::GoToNextLeve(const std::string& levelName) {
+    stageStep("GoToNextLeve");
+    loadAfterBreak(world(), levelName);
+}
 
 void LevelCore::GoToSelection() { loadAfterBreak(world(), "levelSelection"); }
 

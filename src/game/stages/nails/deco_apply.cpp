@@ -36,6 +36,7 @@ void NailStages::chooseItem(engine::Node& item, int number) {
 
 void NailStages::decApply() {
     if (boardAway) return;
+    stageStep("decApply");
     engine::Node& item = selectedButton(world());
     int number = buttonNumber(item);
     int g = panelOf(item);

@@ -83,6 +83,7 @@ void NailStages::circleClickDeco(engine::Node& currentCircle) {
 // in view, a second press would show the markers again (and after the fifth nail raise
 // the level-up twice), and on the next nail it would end the nail untouched.
 void NailStages::tickNailDecoPress() {
+    stageStep("tickNailDecoPress");
     tickBtn1->setActive(false);
     stage::resetProgressBar(*this);
     world().tweens().moveTo(*gridBtns, gridPos1->position() + engine::Vec3{-10, 0, 0},

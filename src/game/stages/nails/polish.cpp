@@ -27,6 +27,7 @@ bool isUnder(const engine::Node& item, const engine::NodeRef& panel) {
 
 void NailStages::nailColorClick() {
     if (boardAway) return;
+    stageStep("nailColorClick");
     engine::Node& button = selectedButton(world());
     int number = buttonNumber(button);
     const std::string& picture = require<engine::Image>(button.child(0)).picture;
@@ -53,6 +54,7 @@ void NailStages::nailColorClick() {
 }
 
 void NailStages::brushRubNail(engine::Node& collision) {
+    stageStep("brushRubNail");
     if (!nails::touchPoint(*this, *maskNail, collision)) return;
     nails::finishLayer(*this, *brushNail, *maskNail, [&] {
         // The colour now covers the whole nail.

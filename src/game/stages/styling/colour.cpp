@@ -23,6 +23,7 @@ constexpr engine::Vec3 kSprayIn{-7.71f, 2.65f, 0};
 }  // namespace
 
 void StylingStages::HairColorSelect() {
+    stageStep("HairColorSelect");
     engine::Node& sel = selectedButton(world());
     int colour = buttonNumber(sel);
     std::string picture = require<engine::Image>(sel.child(0)).picture;
@@ -45,6 +46,7 @@ void StylingStages::HairColorSelect() {
 }
 
 void StylingStages::brushRubbing2(engine::Node& collision) {
+    stageStep("brushRubbing2");
     bool done = styling::touchHair(*this, collision);
     playIfQuiet(*this, spraySound);
     playChildParticles(*this, *brush2, 1);

@@ -27,6 +27,7 @@ constexpr float kCurledScale = 0.78f;
 }  // namespace
 
 void StylingStages::curlerTouch(engine::Node& curentCurler) {
+    stageStep("curlerTouch");
     dec1->setActive(false);
     if (!isCurlerWorking) {
         engine::Node& curl = curentCurler.child(1);

@@ -28,6 +28,7 @@ StylingStages::SlotPictures StylingStages::slotSprites(std::string_view slot) co
 }
 
 void StylingStages::ApplyDress(engine::Node& obj, engine::Node& collision) {
+    stageStep("ApplyDress");
     play(*this, completion);
     auto& worn = require<engine::Sprite>(collision);
     worn.setEnabled(true);

@@ -59,6 +59,7 @@ void StylingStages::nextGrid(int lastGrid) {
 
 void StylingStages::tickBtnDPress() {
     if (!holdTicks()) return;
+    stageStep("tickBtnDPress");
     world().tweens().moveTo(gridAt(GridNumber), pos->position() + kOutNear, {.duration = 0.3f, .ease = engine::Ease::Linear});
     nextGrid(kLastDressGrid);
 }

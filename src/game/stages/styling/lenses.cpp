@@ -10,6 +10,7 @@ namespace game {
 
 void StylingStages::LensApply() {
     if (ticksHeld) return;  // the grid is on its way out
+    stageStep("LensApply");
     engine::Node& sel = selectedButton(world());
     markChoice(sel);
     quietTicks();

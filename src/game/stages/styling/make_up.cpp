@@ -63,6 +63,7 @@ void StylingStages::markChoice(engine::Node& sel) {
 
 void StylingStages::makeUpClick() {
     if (ticksHeld) return;  // the grid is on its way out
+    stageStep("makeUpClick");
     engine::Node& sel = selectedButton(world());
     markChoice(sel);
     quietTicks();
@@ -104,6 +105,7 @@ void StylingStages::makeUpClick() {
 }
 
 void StylingStages::brushRub(engine::Node& collision) {
+    stageStep("brushRub");
     engine::Node& layer = *maskMakeUp;
     MaskCounter++;
     playIfQuiet(*this, rubSound);
@@ -136,6 +138,7 @@ void StylingStages::brushRub(engine::Node& collision) {
 
 void StylingStages::tickBtnMPress() {
     if (!holdTicks()) return;
+    stageStep("tickBtnMPress");
     quietTicks();
     stage::resetProgressBar(*this);
     eyeBlink2->setActive(false);

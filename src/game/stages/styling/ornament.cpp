@@ -14,6 +14,7 @@
 namespace game {
 
 void StylingStages::decGridCome(engine::Node& obj) {
+    stageStep("decGridCome");
     styling::sparkle(*this, obj, obj);
     world().tweens().shakeScale(obj, {0.1f, 0.1f, 0}, {.duration = 0.2f, .ease = engine::Ease::Linear});
     upperStyle->setActive(false);

@@ -22,9 +22,15 @@ constexpr engine::Vec3 kRemoverHome{-1.74f, 0.48f, 0};
 
 }  // namespace
 
-void StylingStages::shinerRub() { shineRub(*shiner, *removerH, true, kShinerHome); }
+void StylingStages::shinerRub() {
+    stageStep("shinerRub");
+    shineRub(*shiner, *removerH, true, kShinerHome);
+}
 
-void StylingStages::removerHRub() { shineRub(*removerH, *shiner, false, kRemoverHome); }
+void StylingStages::removerHRub() {
+    stageStep("removerHRub");
+    shineRub(*removerH, *shiner, false, kRemoverHome);
+}
 
 void StylingStages::shineRub(engine::Node& tool, engine::Node& other, bool glossing, engine::Vec3 home) {
     playIfQuiet(*this, sparaySound);

@@ -29,6 +29,7 @@ constexpr float kScrollHint = 0.5f;
 }  // namespace
 
 void StylingStages::HairStylestyleSelect(engine::Node& obj) {
+    stageStep("HairStylestyleSelect");
     int style = buttonNumber(obj);
     // Every array the style indexes, before anything changes: a style without its
     // colour grid would fail only after the combing.
@@ -58,6 +59,7 @@ void StylingStages::HairStylestyleSelect(engine::Node& obj) {
 }
 
 void StylingStages::brushRubbing1(engine::Node& collision) {
+    stageStep("brushRubbing1");
     bool done = styling::touchHair(*this, collision);
     playIfQuiet(*this, combSound);
     playChildParticles(*this, *brush1, 1);

@@ -8,7 +8,8 @@ std::vector<std::string> StylingPlan::stages() const {
         out.insert(out.end(), {"HairStylestyleSelect", "brushRubbing1", "HairColorSelect", "brushRubbing2",
                                "curlerTouch", "shinerRub", "removerHRub", "decGridCome"});
     if (makeUp) out.insert(out.end(), {"makeUpClick", "brushRub", "LensApply", "tickBtnMPress"});
-    if (dressUp) out.insert(out.end(), {"ApplyDress", "tickBtnDPress"});
+    if (dressUp) out.push_back("ApplyDress");
+    if (dressTicks) out.push_back("tickBtnDPress");
     return out;
 }
 

@@ -13,6 +13,7 @@ struct StylingPlan {
     bool curlsShrinkHair = false;  // a curl leaves the applied hair at scale 0.78
     bool makeUp = false;           // the make-up grids, their face layers and brushes
     bool dressUp = false;          // pieces are put on the girl, who is framed for each category
+    bool dressTicks = false;       // the dress-up's grids come one after another, each left by its tick
 
     // The stages this plan plays, by the step that starts each. Styling has no order:
     // the child picks any page, as often as she likes.
