@@ -76,13 +76,7 @@ if(EXISTS ${SALON_EMOJI_LIST})
   endif()
 endif()
 
-# A picture whose source is gone leaves with it (the sources are read at configure time),
-# so an old build folder neither packs nor shows art the game no longer has.
-file(GLOB salon_art_built ${SALON_ART_OUT}/*.png)
-foreach(png IN LISTS salon_art_built)
-  if(NOT png IN_LIST salon_art_outputs)
-    file(REMOVE ${png})
-  endif()
-endforeach()
+# A picture whose source is gone leaves the build folder, so it is neither packed nor shown.
+salon_remove_stale_outputs("${SALON_ART_OUT}/*.png" "${salon_art_outputs}")
 
 add_custom_target(salon_art ALL DEPENDS ${salon_art_outputs})

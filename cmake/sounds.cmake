@@ -28,13 +28,7 @@ foreach(wav IN LISTS salon_sound_sources)
   list(APPEND salon_sound_outputs ${ogg})
 endforeach()
 
-# A clip whose WAV is gone leaves with it (the set of WAVs is read at configure time), so
-# an old build folder plays and tests only what the sources hold.
-file(GLOB salon_sound_built ${SALON_SOUNDS_OUT}/*.ogg)
-foreach(ogg IN LISTS salon_sound_built)
-  if(NOT ogg IN_LIST salon_sound_outputs)
-    file(REMOVE ${ogg})
-  endif()
-endforeach()
+# A clip whose WAV is gone leaves the build folder, so only committed sounds play and are tested.
+salon_remove_stale_outputs("${SALON_SOUNDS_OUT}/*.ogg" "${salon_sound_outputs}")
 
 add_custom_target(salon_sounds ALL DEPENDS ${salon_sound_outputs})
