@@ -12,12 +12,11 @@
 #include <random>
 
 #include "app/game.h"
+#include "bench_game.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/platform/platform.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
 #include "game/family/parental_gate.h"
 
 namespace {
@@ -35,12 +34,8 @@ void GateRandomTaps(benchmark::State& state) {
     const double hours = double(state.range(0));
     const bool backAtOnce = state.range(1) == 1;
     for (auto _ : state) {
-        app::Options options;
-        options.dataDir = "/tmp/salon-bench-data";
-        app::Game game(options);
-        engine::World& world = game.world();
-        world.log().setEcho(false);
-        world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+        const std::unique_ptr<app::Game> game = bench::quietGame();
+        engine::World& world = game->world();
         world.loadSceneNow("MainScene");
         for (int i = 0; i < 16; ++i) world.runFrame(kFrame);
         engine::Node* rate = world.find("RateButton");

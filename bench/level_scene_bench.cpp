@@ -19,10 +19,9 @@
 #include "app/autoplay/bot.h"
 #include "app/frame_view.h"
 #include "app/game.h"
+#include "bench_game.h"
 #include "engine/render/camera.h"
 #include "fill_counters.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
 
 namespace {
 
@@ -32,12 +31,8 @@ constexpr int kMenuFrames = 240;  // 4 s on the first menu: the ads have loaded 
 
 void LevelScene(benchmark::State& state, const std::string& scene, bool rendered) {
     for (auto _ : state) {
-        app::Options options;
-        options.dataDir = "/tmp/salon-bench-data";
-        app::Game game(options);
-        engine::World& world = game.world();
-        world.log().setEcho(false);
-        world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+        const std::unique_ptr<app::Game> game = bench::quietGame();
+        engine::World& world = game->world();
         std::unique_ptr<app::FrameView> view;
         if (rendered) {
             std::string error;
@@ -47,7 +42,7 @@ void LevelScene(benchmark::State& state, const std::string& scene, bool rendered
                 return;
             }
         }
-        world.loadSceneNow(game.firstScene());
+        world.loadSceneNow(game->firstScene());
         for (int i = 0; i < kMenuFrames; ++i) {
             world.runFrame(1.0f / kFps);
             if (view) view->draw(world);  // the driver builds its shaders here, not in the level
