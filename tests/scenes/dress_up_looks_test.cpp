@@ -32,6 +32,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "game/shell/preference_keys.h"
+#include "support/kept_frame.h"
 #include "support/level_play.h"
 #include "support/shell_play.h"
 
@@ -115,13 +116,7 @@ protected:
     Node& slot(const char* name) { return *girl().findChild(name); }
     const nlohmann::json& row() { return girlsTable()[size_t(GetParam())]; }
 
-    PixelImage draw(const std::string& name = "") {
-        canvas_->draw(world());
-        PixelImage image = canvas_->read();
-        std::string error;
-        if (!name.empty()) engine::sdl::writePng(image, (shots_ / (name + ".png")).string(), error);
-        return image;
-    }
+    PixelImage draw(const std::string& name = "") { return test::keptFrame(*canvas_, world(), shots_, name); }
 
     // A point of her figure (girl_figure.h's units) on the screen, as she stands now.
     Vec2 onScreen(Vec2 figure) {

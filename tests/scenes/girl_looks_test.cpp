@@ -31,6 +31,7 @@
 #include "engine/storage/preferences.h"
 #include "game/shell/preference_keys.h"
 #include "game/stages/level3.h"
+#include "support/kept_frame.h"
 
 namespace {
 
@@ -125,13 +126,7 @@ protected:
     game::level3& level() { return *game::level3::Instance(); }
     const content::GirlLook& look() { return content::girlLooks()[size_t(GetParam().girl)]; }
 
-    PixelImage draw(const std::string& name = "") {
-        canvas_->draw(world());
-        PixelImage image = canvas_->read();
-        std::string error;
-        if (!name.empty()) engine::sdl::writePng(image, (shots_ / (name + ".png")).string(), error);
-        return image;
-    }
+    PixelImage draw(const std::string& name = "") { return test::keptFrame(*canvas_, world(), shots_, name); }
     // The pixels of a box of 2 × `half` + 1 pixels around her crown (her own units:
     // her face's middle is the origin, the crown is 2.5 above it).
     std::vector<Rgba> crownBox(const PixelImage& image, int half) {
