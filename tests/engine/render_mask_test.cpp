@@ -3,6 +3,8 @@
 // order, and follows masks that move or switch off from one frame to the next.
 #include "support/render_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,45 @@ TEST_F(RenderMask, LayerFollowsMasksAndSpritesThatChangeBetweenFrames) {
     m.node().setActive(false);
     m.setEnabled(true);
     EXPECT_TRUE(near(drawnAt({3, 0, 0}), kBlue)) << "a mask on an inactive object";
+}
+
+// A layer of one unturned sprite is composed without the mask texture (the masks go into
+// its room's alpha); any other goes through it. The same picture both ways must look the
+// same everywhere, soft rims, a half-transparent sprite and edges between pixels included,
+// and leave the screen opaque.
+TEST_F(RenderMask, OneSpriteLayerLooksAsTheSameLayerInTwoPieces) {
+    START_CANVAS_OR_SKIP();
+    const engine::Colour orange{1, 0.5f, 0, 0.75f};
+    for (MaskMode mode : {MaskMode::VisibleInside, MaskMode::VisibleOutside}) {
+        SCOPED_TRACE(engine::maskModeName(mode));
+        engine::sdl::PixelImage pictures[2];
+        for (int pieces = 1; pieces <= 2; ++pieces) {
+            for (engine::Node* n : world.roots()) world.destroy(*n);
+            world.runFrame(1.0f / 60);
+            backdrop(kBlue);
+            if (pieces == 1) {
+                rect("layer", {0.31f, -0.23f, 0}, {7, 9}, orange, 1, mode);
+            } else {
+                rect("left", {0.31f - 1.75f, -0.23f, 0}, {3.5f, 9}, orange, 1, mode);
+                rect("right", {0.31f + 1.75f, -0.23f, 0}, {3.5f, 9}, orange, 1, mode);
+            }
+            circle("a", {-1, 0, 0}, 1.3f);
+            circle("b", {0.5f, 0.6f, 0}, 1.0f);  // overlaps a
+            circle("rim", {3.6f, -4.5f, 0}, 1.2f);  // over the layer's corner
+            frame();
+            pictures[pieces - 1] = image;
+        }
+        int worst = 0, notOpaque = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                engine::sdl::Rgba a = pictures[0].at(x, y), b = pictures[1].at(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                notOpaque += a.a != 255;
+            }
+        EXPECT_LE(worst, 2);
+        EXPECT_EQ(notOpaque, 0);
+        EXPECT_TRUE(near(at_({-1, 0, 0}), mode == MaskMode::VisibleInside ? engine::Colour{0.75f, 0.375f, 0.25f, 1} : kBlue));
+    }
 }
 
 // Overlapping sprites of one layer are cut once, as a whole: the top one's alpha blends

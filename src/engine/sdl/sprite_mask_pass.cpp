@@ -37,6 +37,17 @@ int roundUp(int n) { return (n + 63) / 64 * 64; }
 // Whether a room holds a layer of these bounds.
 bool fits(const SDL_Rect& place, const SDL_Rect& bounds) { return place.w >= bounds.w && place.h >= bounds.h && place.w > 0; }
 
+// The pixels an unturned quad covers: those whose centres lie inside it, as the GPU
+// rasterises (a hair inwards, so an exact edge never counts).
+SDL_Rect coveredPixels(const Quad& q) {
+    constexpr float inwards = 1e-3f;
+    const int x0 = int(std::ceil(q.dst.x - 0.5f + inwards)), y0 = int(std::ceil(q.dst.y - 0.5f + inwards));
+    const int x1 = int(std::floor(q.dst.x + q.dst.w - 0.5f - inwards)) + 1;
+    const int y1 = int(std::floor(q.dst.y + q.dst.h - 0.5f - inwards)) + 1;
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Quad shiftedBy(Quad q, int x, int y) {
     q.dst.x -= float(x);
     q.dst.y -= float(y);
@@ -55,6 +66,17 @@ SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log, FillMeter& mete
     premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // The masks' union into the alpha alone (each mask laid over, or cut out of full
+    // alpha for "outside"), then the layer times that alpha.
+    addToUnion_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                             SDL_BLENDOPERATION_ADD);
+    cutFromUnion_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                               SDL_BLENDOPERATION_ADD);
+    timesUnion_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                             SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO,
+                                             SDL_BLENDOPERATION_ADD);
 }
 
 SpriteMaskPass::~SpriteMaskPass() {
@@ -96,6 +118,10 @@ void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip) {
         SDL_SetTextureBlendMode(maskTexture_, blend);
         SDL_RenderCopy(renderer_, maskTexture_, &pixel, &pixel);
     }
+    for (SDL_BlendMode blend : {addToUnion_, cutFromUnion_, timesUnion_}) {
+        SDL_SetTextureBlendMode(maskTexture_, blend);
+        SDL_RenderCopy(renderer_, maskTexture_, &pixel, &pixel);
+    }
     SDL_SetRenderTarget(renderer_, screen);
     SDL_SetTextureBlendMode(page.texture, premultiplied_);
     SDL_RenderCopy(renderer_, page.texture, &pixel, &pixel);
@@ -115,6 +141,8 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
     }
     SDL_Rect bounds = intersect(unionBounds(layer), screenClip);
     if (mode == MaskMode::VisibleInside) bounds = intersect(bounds, unionBounds(masks));
+    const bool direct = layer.size() == 1 && layer.front().angle == 0;
+    if (direct) bounds = intersect(bounds, coveredPixels(layer.front()));
     if (bounds.w <= 0 || bounds.h <= 0) return ticket;
 
     QuadHasher hash;
@@ -132,7 +160,7 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
         c.signature = hash.h;
         c.composed = false;
     }
-    p = {Show::Composed, !c.composed || !fits(c.place, bounds), &c, mode, &layer, &masks};
+    p = {Show::Composed, !c.composed || !fits(c.place, bounds), direct, &c, mode, &layer, &masks};
     if (!p.stale) ++reused_;
     return ticket;
 }
@@ -206,12 +234,15 @@ void SpriteMaskPass::composePrepared(SDL_Texture* screen) {
     // The masks of the stale layers in rows, up to the widest layer or 1024 pixels wide,
     // and a new batch whenever the next row would pass the height every GPU allows.
     int width = 1024;
-    for (const Prepared& p : prepared_)
-        if (p.stale) width = std::max(width, p.cached->rect.w);
+    std::vector<Prepared*> direct;
+    for (Prepared& p : prepared_) {
+        if (p.stale && !p.direct) width = std::max(width, p.cached->rect.w);
+        if (p.stale && p.direct) direct.push_back(&p);
+    }
     std::vector<Prepared*> batch;
     int x = 0, y = 0, rowH = 0, usedW = 0;
     for (Prepared& p : prepared_) {
-        if (!p.stale) continue;
+        if (!p.stale || p.direct) continue;
         const SDL_Rect& r = p.cached->rect;
         if (x + r.w > width) {
             x = 0;
@@ -219,7 +250,7 @@ void SpriteMaskPass::composePrepared(SDL_Texture* screen) {
             rowH = 0;
         }
         if (y + r.h > kMaxSide && !batch.empty()) {
-            composeBatch(batch, usedW, y);
+            composeBatch(batch, usedW, y, {});
             batch.clear();
             x = y = rowH = usedW = 0;
         }
@@ -229,7 +260,7 @@ void SpriteMaskPass::composePrepared(SDL_Texture* screen) {
         usedW = std::max(usedW, x);
         rowH = std::max(rowH, r.h);
     }
-    composeBatch(batch, usedW, y + rowH);
+    composeBatch(batch, usedW, y + rowH, direct);
     SDL_SetRenderTarget(renderer_, screen);
 }
 
@@ -241,11 +272,18 @@ void SpriteMaskPass::clearRegion(const SDL_Rect& region) {
     meter_.rect(renderer_, region);
 }
 
-void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH) {
-    if (!ensureTexture(maskTexture_, maskW_, maskH_, maskW, maskH)) {
+void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH,
+                                  const std::vector<Prepared*>& direct) {
+    if (!batch.empty() && !ensureTexture(maskTexture_, maskW_, maskH_, maskW, maskH)) {
         for (Prepared* p : batch) p->cached->signature = 0;  // composed next frame, if it can be
+        composePages({}, direct);
         return;
     }
+    if (!batch.empty()) drawMasks(batch);
+    composePages(batch, direct);
+}
+
+void SpriteMaskPass::drawMasks(const std::vector<Prepared*>& batch) {
     // Every layer's masks first, each in its own place of the mask texture (cleared as a
     // whole: a GPU clears a target far faster than it fills rectangles)...
     SDL_SetRenderTarget(renderer_, maskTexture_);
@@ -259,15 +297,22 @@ void SpriteMaskPass::composeBatch(const std::vector<Prepared*>& batch, int maskW
         QuadBatch quads(renderer_, &meter_);
         for (const Quad& q : *p->masks) quads.add(shiftedBy(q, b.x - p->maskPlace.x, b.y - p->maskPlace.y));
     }
+}
+
+void SpriteMaskPass::composePages(const std::vector<Prepared*>& batch, const std::vector<Prepared*>& direct) {
     // ...then, page by page, each layer in its room, multiplied by its part of the masks.
     for (size_t page = 0; page < pages_.size(); ++page) {
         bool targeted = false;
-        for (const Prepared* p : batch) {
-            if (p->cached->page != page) continue;
-            if (!targeted) SDL_SetRenderTarget(renderer_, pages_[page].texture);
-            targeted = true;
-            composeLayer(*p);
-        }
+        for (const std::vector<Prepared*>* layers : {&batch, &direct})
+            for (const Prepared* p : *layers) {
+                if (p->cached->page != page) continue;
+                if (!targeted) SDL_SetRenderTarget(renderer_, pages_[page].texture);
+                targeted = true;
+                if (p->direct)
+                    composeDirect(*p);
+                else
+                    composeLayer(*p);
+            }
     }
 }
 
@@ -289,6 +334,44 @@ void SpriteMaskPass::composeLayer(const Prepared& p) {
     meter_.rect(renderer_, region);
     p.cached->composed = true;
     ++composed_;
+}
+
+void SpriteMaskPass::composeDirect(const Prepared& p) {
+    const Cached& c = *p.cached;
+    SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
+    const bool inside = p.mode == MaskMode::VisibleInside;
+    // Colour nothing; alpha the masks' union (inside) or what they leave (outside).
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, inside ? 0 : 255);
+    SDL_RenderFillRect(renderer_, &region);
+    meter_.rect(renderer_, region);
+    const int dx = c.rect.x - c.place.x, dy = c.rect.y - c.place.y;
+    drawWith(*p.masks, dx, dy, inside ? addToUnion_ : cutFromUnion_);
+    // The layer covers every pixel of its region (prepare keeps it so), so each ends as
+    // the layer times the mask, premultiplied, as composing through the mask texture gives.
+    drawWith(*p.layer, dx, dy, timesUnion_);
+    p.cached->composed = true;
+    ++composed_;
+}
+
+void SpriteMaskPass::drawWith(const std::vector<Quad>& quads, int dx, int dy, SDL_BlendMode blend) {
+    // Each picture takes the blend mode for these quads alone; the renderer takes each
+    // draw's mode as it is queued, so the pictures' own come back right after.
+    kept_.clear();
+    for (const Quad& q : quads) {
+        SDL_Texture* t = q.texture;
+        if (!t || std::any_of(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == t; })) continue;
+        SDL_BlendMode old = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(t, &old);
+        kept_.push_back({t, old});
+        SDL_SetTextureBlendMode(t, blend);
+    }
+    {
+        QuadBatch batch(renderer_, &meter_);
+        for (const Quad& q : quads) batch.add(shiftedBy(q, dx, dy));
+    }
+    for (const auto& [texture, old] : kept_) SDL_SetTextureBlendMode(texture, old);
 }
 
 void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const SDL_Rect& screenClip) {

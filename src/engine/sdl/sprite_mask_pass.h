@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -72,6 +73,7 @@ private:
     struct Prepared {
         Show show = Show::Nothing;
         bool stale = false;  // composed this frame
+        bool direct = false;  // one unturned sprite: composed with no mask texture
         Cached* cached = nullptr;
         MaskMode mode = MaskMode::None;
         const std::vector<Quad>* layer = nullptr;
@@ -91,14 +93,23 @@ private:
     // first (every layer stale), so rooms left by layers gone or grown come back.
     void placeStaleLayers();
     void restartPages();
-    void composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH);
+    // Composes `batch` through the mask texture and `direct` without it.
+    void composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH, const std::vector<Prepared*>& direct);
+    void drawMasks(const std::vector<Prepared*>& batch);
+    void composePages(const std::vector<Prepared*>& batch, const std::vector<Prepared*>& direct);
     void composeLayer(const Prepared& p);
+    // A layer of one sprite that covers its region: the masks' union goes into the room's
+    // alpha, and the sprite is drawn times it.
+    void composeDirect(const Prepared& p);
+    // Draws the quads, moved by (-dx, -dy), with `blend` in place of their pictures' own.
+    void drawWith(const std::vector<Quad>& quads, int dx, int dy, SDL_BlendMode blend);
     void clearRegion(const SDL_Rect& region);
 
     SDL_Renderer* renderer_;
     Log& log_;
     FillMeter& meter_;
-    SDL_BlendMode keepInside_, keepOutside_, premultiplied_;
+    SDL_BlendMode keepInside_, keepOutside_, premultiplied_, addToUnion_, cutFromUnion_, timesUnion_;
+    std::vector<std::pair<SDL_Texture*, SDL_BlendMode>> kept_;  // drawWith's pictures and their own modes
     bool supported_ = true;
     bool warm_ = false;
     SDL_Texture* maskTexture_ = nullptr;
