@@ -23,14 +23,36 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
     return {x0, y0, int(std::ceil(b.x)) - x0, int(std::ceil(b.y)) - y0};
 }
 
+// Whether the image, as drawNode draws it this frame, fills the whole output opaquely.
+bool coversOpaquely(const Image& image, const View& view, const SDL_Rect& clip) {
+    if (!image.coversScreen || !image.isActiveAndEnabled() || !image.picture.empty() || image.colour.a < 1) return false;
+    SDL_Rect own = viewportOf(image, view);
+    return SDL_HasIntersection(&own, &clip);
+}
+
 }  // namespace
 
-void UiPass::draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole) {
+const Node* UiPass::coveringRoot(World& world, const View& view, const SDL_Rect& clip) const {
+    const Node* covering = nullptr;
+    for (const Node* root : world.roots()) {
+        if (!root->activeInTree()) continue;
+        for (const auto& c : root->components())
+            if (const auto* image = dynamic_cast<const Image*>(c.get()); image && coversOpaquely(*image, view, clip))
+                covering = root;
+    }
+    return covering;
+}
+
+void UiPass::draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole, const Node* from) {
     QuadBatch batch(renderer_, &meter_);
     batch_ = &batch;
     whole_ = whole;
     SDL_RenderSetClipRect(renderer_, &clip);
-    for (Node* root : world.roots()) drawNode(*root, view, clip);
+    bool shown = from == nullptr;
+    for (Node* root : world.roots()) {
+        shown = shown || root == from;
+        if (shown) drawNode(*root, view, clip);
+    }
     setClip(clip);
     batch_ = nullptr;
 }

@@ -2,7 +2,8 @@
 // their fill revealed from the left by the value, Scrollbar tracks and handles, Label
 // text, and everything under a ScrollView clipped to its viewport (nested views
 // intersect). Buttons draw nothing themselves; their Images do. A dialog's shade (an
-// Image that covers the screen) is drawn over the whole output, beyond the play column.
+// Image that covers the screen) is drawn over the whole output, beyond the play column;
+// an opaque one of a flat colour (a full-screen ad's surround) hides everything under it.
 #pragma once
 
 #include <SDL.h>
@@ -24,8 +25,13 @@ public:
     UiPass(SDL_Renderer* renderer, TextureCache& textures, TextCache& text, FillMeter& meter)
         : renderer_(renderer), textures_(textures), text_(text), meter_(meter) {}
 
-    // `clip` is the play column, `whole` the output.
-    void draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole);
+    // `clip` is the play column, `whole` the output. With `from`, a root of the world,
+    // the roots before it are left out (it hides them).
+    void draw(World& world, const View& view, const SDL_Rect& clip, const SDL_Rect& whole,
+              const Node* from = nullptr);
+    // The last root whose own opaque, flat-coloured Image covers the output this frame:
+    // nothing drawn before it shows. nullptr when there is none.
+    const Node* coveringRoot(World& world, const View& view, const SDL_Rect& clip) const;
 
 private:
     void drawNode(const Node& node, const View& view, const SDL_Rect& clip);

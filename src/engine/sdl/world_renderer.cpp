@@ -54,6 +54,16 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     column_ = shown;
     output_ = {0, 0, outputW, outputH};
 
+    // Under a full-screen ad nothing of the scene shows: only the UI from the ad up is
+    // drawn, and the masked layers and the kept bottom stay as they were for afterwards.
+    if (const Node* cover = withUi ? ui_.coveringRoot(world, view, shown) : nullptr) {
+        SDL_SetRenderTarget(renderer_, target);
+        meter_.setPass(FillPass::Ui);
+        ui_.draw(world, view, shown, output_, cover);
+        finishFrame(false);
+        return;
+    }
+
     // Every run's quads first, so the masked layers are composed before the screen is drawn.
     const std::vector<DrawRun> runs = buildDrawList(world);
     if (runQuads_.size() < runs.size()) {
@@ -119,6 +129,10 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
     }
     meter_.setPass(FillPass::Ui);
     if (withUi) ui_.draw(world, view, shown, output_);
+    finishFrame(true);
+}
+
+void WorldRenderer::finishFrame(bool sceneDrawn) {
     waiting_ = textures_.takeWaiting();
     if (waiting_) {
         kept_.drop();
@@ -128,7 +142,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         SDL_RenderClear(renderer_);
         meter_.clear(renderer_);
     }
-    masks_.endFrame();
+    if (sceneDrawn) masks_.endFrame();
     text_.endFrame();
 }
 

@@ -1,7 +1,8 @@
 // Draws a World: the backdrops drawn out to the output's edges, the world's sprites and
 // particles in drawing order with masked layers composed by the mask pass, then the UI
 // over it, both inside the view (engine/render/screen_mapping.h). The still bottom of the
-// frame comes from a kept picture (kept_backdrop.h). Owns the texture, text
+// frame comes from a kept picture (kept_backdrop.h); under a full-screen ad the scene is
+// not drawn at all. Owns the texture, text
 // and mask caches for one SDL renderer; the renderer must outlive it.
 #pragma once
 
@@ -58,6 +59,10 @@ private:
     double shownArea(const Quad& q) const;
     // Adds a plain quad, switching the clip off for furniture past the column and on again.
     void addClipped(QuadBatch& batch, const Quad& q, bool& unclipped);
+    // After the frame's draws: a frame that needed art still arriving shows the background
+    // alone; the caches drop what this frame did not use (the masked layers only when the
+    // scene was drawn).
+    void finishFrame(bool sceneDrawn);
     // With the first frame of a scene, every picture its objects name (shown or not yet)
     // goes to the GPU, so a tool or a grid that comes in later does not stall the frame it
     // first shows in.
