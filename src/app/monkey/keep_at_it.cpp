@@ -1,6 +1,7 @@
 #include "app/monkey/keep_at_it.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
@@ -18,6 +19,18 @@ bool onObject(const engine::World& world, engine::NodeId id, const engine::Node&
     for (const engine::Node* n = world.resolve(id); n; n = n->parent())
         if (n == &object) return true;
     return false;
+}
+
+// The trigger live before the press whose object bears the name of `standIn`'s, or null.
+const TriggerSight* placeNamedLike(const engine::World& world, const autoplay::SceneView& view,
+                                   const TriggerSight& standIn, const std::set<uint64_t>& liveBefore) {
+    const engine::Node* named = world.resolve(standIn.node);
+    if (!named) return nullptr;
+    for (const TriggerSight& place : view.triggers) {
+        const engine::Node* p = world.resolve(place.node);
+        if (p && p != named && liveBefore.count(place.serial) && p->name() == named->name()) return &place;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -63,15 +76,10 @@ KeepAtIt::Aim KeepAtIt::aim(engine::World& world, const autoplay::SceneView& vie
             continue;
         }
         // A stand-in named after its place goes there, touching with itself.
-        const engine::Node* standIn = world.resolve(t.node);
-        for (const TriggerSight& place : view.triggers) {
-            const engine::Node* p = world.resolve(place.node);
-            if (place.serial == t.serial || !liveBefore_.count(place.serial) || !p || !standIn ||
-                p->name() != standIn->name())
-                continue;
+        if (const TriggerSight* place = placeNamedLike(world, view, t, liveBefore_)) {
             out.touch = t.centre;
-            out.target = place.centre;
-            out.halfExtents = place.halfExtents;
+            out.target = place->centre;
+            out.halfExtents = place->halfExtents;
             out.found = true;
             return out;
         }
@@ -98,8 +106,7 @@ engine::Vec2 KeepAtIt::next(engine::World& world, const autoplay::SceneView& vie
     // Somewhere over the target, as a child rubs, with the held thing's touch on it.
     engine::Vec2 over{a.target.x + random.range(-0.4f, 0.4f) * a.halfExtents.x,
                       a.target.y + random.range(-0.4f, 0.4f) * a.halfExtents.y};
-    engine::Vec2 to = finger + (over - a.touch);
-    engine::Vec2 step = to - finger;
+    engine::Vec2 step = over - a.touch;
     if (float len = step.length(); len > kStep) step = step * (kStep / len);
     engine::Camera& camera = world.camera();
     engine::Vec2 c = camera.centre();
