@@ -35,17 +35,17 @@ const TriggerSight* placeNamedLike(const engine::World& world, const autoplay::S
 
 }  // namespace
 
-bool KeepAtIt::armed(engine::Node& node) {
-    bool tool = false, stop = false;
+KeepAtIt::ToolState KeepAtIt::toolState(engine::Node& node) {
+    ToolState out;
     for (engine::Behaviour* script : node.getAll<engine::Behaviour>()) {
         engine::FieldList fields;
         script->fields(fields);
         const engine::FieldValue* isStop = fields.find("isStop");
         if (!isStop || isStop->kind != engine::FieldValue::Kind::Bool) continue;
-        tool = true;
-        stop = stop || isStop->boolean;
+        out.tool = true;
+        out.stopped = out.stopped || isStop->boolean;
     }
-    return tool && !stop;
+    return out;
 }
 
 void KeepAtIt::pressing(const autoplay::SceneView& view) {
@@ -57,7 +57,9 @@ void KeepAtIt::pressing(const autoplay::SceneView& view) {
 
 engine::Node* KeepAtIt::armedHeld(engine::World& world) {
     engine::Node* held = world.pointer().pressedObject();
-    return held && held->activeInTree() && armed(*held) ? held : nullptr;
+    if (!held || !held->activeInTree()) return nullptr;
+    ToolState state = toolState(*held);
+    return state.tool && !state.stopped ? held : nullptr;
 }
 
 KeepAtIt::Aim KeepAtIt::aim(engine::World& world, const autoplay::SceneView& view, const engine::Node& held) {

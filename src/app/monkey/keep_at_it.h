@@ -26,9 +26,14 @@ public:
 
     // Just before a press: what is live already, so that what the press arms shows.
     void pressing(const autoplay::SceneView& view);
-    // A tool the stage armed: one of its scripts has an isStop, and none is set.
-    static bool armed(engine::Node& node);
-    // The object the finger holds, when it is an armed tool.
+    // Whether the object's scripts make it a tool (one has an isStop) and whether one
+    // of them ignores the finger (its isStop is set).
+    struct ToolState {
+        bool tool = false;
+        bool stopped = false;
+    };
+    static ToolState toolState(engine::Node& node);
+    // The object the finger holds, when it is a tool the stage armed (none stopped).
     static engine::Node* armedHeld(engine::World& world);
 
     bool active(double now) const { return now < until_; }

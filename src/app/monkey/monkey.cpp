@@ -11,10 +11,8 @@
 #include "app/autoplay/scene_view.h"
 #include "app/monkey/event_trail.h"
 #include "app/monkey/keep_at_it.h"
-#include "engine/core/behaviour.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/inspect/fields.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -67,18 +65,8 @@ bool gameButtonShown(const SceneView& view) {
 
 // A pulsing tool is armed unless its script says it ignores the finger (isStop).
 bool armedTool(engine::World& world, const SceneView& view) {
-    for (engine::NodeId id : view.pulsing) {
-        engine::Node* node = world.resolve(id);
-        if (!node) continue;
-        bool stopped = false;
-        for (engine::Behaviour* script : node->getAll<engine::Behaviour>()) {
-            engine::FieldList fields;
-            script->fields(fields);
-            const engine::FieldValue* isStop = fields.find("isStop");
-            stopped = stopped || (isStop && isStop->kind == engine::FieldValue::Kind::Bool && isStop->boolean);
-        }
-        if (!stopped) return true;
-    }
+    for (engine::NodeId id : view.pulsing)
+        if (engine::Node* node = world.resolve(id); node && !KeepAtIt::toolState(*node).stopped) return true;
     return false;
 }
 
