@@ -102,7 +102,6 @@ void RenderFrame(benchmark::State& state) {
     filled.report(state, canvas->width(), canvas->height());
     state.counters["layers_composed"] = double(canvas->layersComposed());
     state.counters["layers_reused"] = double(canvas->layersReused());
-    state.counters["layers_in_place"] = double(canvas->layersDrawnInPlace());
 }
 BENCHMARK(RenderFrame)->Name("render_frame/masks_still")->Arg(0)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Name("render_frame/one_layer_moving")->Arg(1)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);

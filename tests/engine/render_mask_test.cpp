@@ -3,13 +3,10 @@
 // order, and follows masks that move or switch off from one frame to the next.
 #include "support/render_fixture.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/sdl/sprite_mask_pass.h"
 
 namespace {
 
@@ -20,14 +17,7 @@ using test::kGreen;
 using test::kRed;
 using test::near;
 
-class RenderMask : public test::RenderTest {
-protected:
-    // A layer drawn in place while it changes is composed once it has been still for a
-    // while, and drawn from the kept copy in the frame after.
-    void untilKept() {
-        for (int i = 0; i <= engine::sdl::SpriteMaskPass::kStillFramesToCompose; ++i) frame();
-    }
-};
+using RenderMask = test::RenderTest;
 
 // Two enabled circles (the union), one disabled circle, and one whose order range leaves the
 // layer out; a red layer over a blue backdrop.
@@ -102,8 +92,8 @@ TEST_F(RenderMask, LayerFollowsMasksAndSpritesThatChangeBetweenFrames) {
     backdrop(kBlue);
     engine::Sprite& layer = rect("layer", {}, {11.25f, 20}, kRed, 1, MaskMode::VisibleInside);
     engine::Mask& m = circle("a", {-3, 0, 0}, 1.0f);
-    frame();  // new: drawn in place
-    untilKept();
+    frame();  // new: composed
+    frame();  // still: drawn from the composed copy
     EXPECT_TRUE(near(at_({-3, 0, 0}), kRed));
     EXPECT_GT(canvas->layersReused(), 0u);
 
@@ -123,40 +113,6 @@ TEST_F(RenderMask, LayerFollowsMasksAndSpritesThatChangeBetweenFrames) {
     m.node().setActive(false);
     m.setEnabled(true);
     EXPECT_TRUE(near(drawnAt({3, 0, 0}), kBlue)) << "a mask on an inactive object";
-}
-
-// A layer is drawn in place in a frame where it changed, and from its composed copy once it
-// is still: both must look the same everywhere, soft rims and a half-transparent sprite
-// included, and leave the screen opaque.
-TEST_F(RenderMask, LayerDrawnInPlaceLooksAsItDoesComposed) {
-    START_CANVAS_OR_SKIP();
-    for (MaskMode mode : {MaskMode::VisibleInside, MaskMode::VisibleOutside}) {
-        SCOPED_TRACE(engine::maskModeName(mode));
-        for (engine::Node* n : world.roots()) world.destroy(*n);
-        world.runFrame(1.0f / 60);
-        backdrop(kBlue);
-        rect("layer", {0.3f, -0.2f, 0}, {7, 9}, {1, 0.5f, 0, 0.75f}, 1, mode).node().setLocalRotation({0, 0, 20});
-        circle("a", {-1, 0, 0}, 1.3f);
-        circle("b", {0.5f, 0.6f, 0}, 1.0f);  // overlaps a
-        const uint64_t inPlaceBefore = canvas->layersDrawnInPlace();
-        frame();
-        ASSERT_EQ(canvas->layersDrawnInPlace(), inPlaceBefore + 1);
-        const engine::sdl::PixelImage inPlace = image;
-        const uint64_t reusedBefore = canvas->layersReused();
-        untilKept();
-        ASSERT_EQ(canvas->layersReused(), reusedBefore + 1) << "still: drawn from its composed copy";
-
-        int worst = 0, notOpaque = 0;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                engine::sdl::Rgba a = inPlace.at(x, y), b = image.at(x, y);
-                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                notOpaque += a.a != 255;
-            }
-        EXPECT_LE(worst, 2);
-        EXPECT_EQ(notOpaque, 0);
-        EXPECT_TRUE(near(at_({-1, 0, 0}), mode == MaskMode::VisibleInside ? engine::Colour{0.75f, 0.375f, 0.25f, 1} : kBlue));
-    }
 }
 
 // Overlapping sprites of one layer are cut once, as a whole: the top one's alpha blends
@@ -187,8 +143,7 @@ TEST_F(RenderMask, ManyScreenSizedLayersEachShowWhereTheLayersAboveLeaveHoles) {
             if (k == 3) topHoles.push_back(&hole);
         }
     }
-    frame();
-    untilKept();  // all four composed, each in a page of its own
+    frame();  // all four composed, each in a page of its own
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         frame();

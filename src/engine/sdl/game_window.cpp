@@ -78,7 +78,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, Log& lo
         h = usable.h * 9 / 10;
         w = h * 540 / 960;
     }
-    requestGles2();
+    requestContext();
     impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!impl->window) {

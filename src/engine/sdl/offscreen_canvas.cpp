@@ -48,7 +48,7 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(int width, int height, 
     (void)keepAlive;
     impl->width = width;
     impl->height = height;
-    requestGles2();
+    requestContext();
     impl->window = SDL_CreateWindow("Sparkle Salon", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!impl->window) {
         error = std::string("offscreen drawing: no window: ") + SDL_GetError();
@@ -102,9 +102,12 @@ bool OffscreenCanvas::savePng(const std::string& path, std::string& error) { ret
 
 int OffscreenCanvas::width() const { return impl_->width; }
 int OffscreenCanvas::height() const { return impl_->height; }
+std::string OffscreenCanvas::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name ? info.name : "";
+}
 uint64_t OffscreenCanvas::layersComposed() const { return impl_->drawer->maskPass().composed(); }
 uint64_t OffscreenCanvas::layersReused() const { return impl_->drawer->maskPass().reused(); }
-uint64_t OffscreenCanvas::layersDrawnInPlace() const { return impl_->drawer->maskPass().drawnInPlace(); }
 const FillCounts& OffscreenCanvas::filled() const { return impl_->drawer->filled(); }
 
 // Through a new temporary and a rename, so a symlink planted at the name or at a

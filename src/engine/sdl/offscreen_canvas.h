@@ -43,11 +43,11 @@ public:
 
     int width() const;
     int height() const;
-    // Masked layers composed afresh, reused from their cache and drawn in place, since
-    // creation.
+    // SDL's name for the renderer drawing it ("opengl", "opengles2").
+    std::string rendererName() const;
+    // Masked layers composed afresh and reused from their cache, since creation.
     uint64_t layersComposed() const;
     uint64_t layersReused() const;
-    uint64_t layersDrawnInPlace() const;
     // The pixels the last draw filled, by pass.
     const FillCounts& filled() const;
 

@@ -32,7 +32,30 @@ VideoSession::~VideoSession() {
     if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void requestGles2() {
+namespace {
+
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr bool kDesktopGl = false;
+#else
+constexpr bool kDesktopGl = true;
+#endif
+
+// The renderers to try, in order. SDL_RENDER_DRIVER in the environment, SDL's own way to
+// pick one, wins over both (the tests draw through GLES2 so).
+bool desktopFirst() {
+    const char* forced = SDL_getenv("SDL_RENDER_DRIVER");
+    return kDesktopGl && !(forced && SDL_strcmp(forced, "opengles2") == 0);
+}
+
+}  // namespace
+
+void requestContext() {
+    if (desktopFirst()) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        return;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -40,7 +63,9 @@ void requestGles2() {
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, std::string& error) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    for (const char* driver : {"opengles2", "opengl"}) {
+    static const char* const desktop[] = {"opengl", "opengles2"};
+    static const char* const gles[] = {"opengles2", "opengl"};
+    for (const char* driver : desktopFirst() ? desktop : gles) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");

@@ -1,6 +1,8 @@
-// Starting SDL's video for a window or for offscreen drawing, and the renderer both use:
-// GLES2 first (what the browser and phones have), then desktop OpenGL, each with render
-// targets for the mask pass. SDL's subsystems count their users, so sessions nest.
+// Starting SDL's video for a window or for offscreen drawing, and the renderer both use,
+// with render targets for the mask pass. On a desktop, desktop OpenGL first, then GLES2:
+// Mesa's software GL, which a machine without a GPU draws with, fills pixels about 1.4
+// times as fast through SDL's OpenGL renderer as through its GLES2 one. The browser and
+// phones have GLES2 alone. SDL's subsystems count their users, so sessions nest.
 #pragma once
 
 #include <SDL.h>
@@ -36,10 +38,11 @@ public:
     DriverStartupScope& operator=(const DriverStartupScope&) = delete;
 };
 
-// Asks for an OpenGL ES 2 context on the next window, so the GLES2 renderer does not have
-// to recreate the window and reload the GL library (slower, and it hides the driver from
-// leak checkers). Call before SDL_CreateWindow.
-void requestGles2();
+// Asks for the GL context the first renderer tried needs (OpenGL 2.1 or OpenGL ES 2) on
+// the next window, so the renderer does not have to recreate the window and reload the GL
+// library (slower, and it hides the driver from leak checkers). Call before
+// SDL_CreateWindow.
+void requestContext();
 
 // nullptr with `error` set when no renderer with render targets can be had.
 SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, std::string& error);

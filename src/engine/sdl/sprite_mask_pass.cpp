@@ -46,7 +46,7 @@ Quad shiftedBy(Quad q, int x, int y) {
 }  // namespace
 
 SpriteMaskPass::SpriteMaskPass(SDL_Renderer* renderer, Log& log, FillMeter& meter)
-    : renderer_(renderer), log_(log), meter_(meter), inPlace_(renderer, meter) {
+    : renderer_(renderer), log_(log), meter_(meter) {
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -77,7 +77,7 @@ bool SpriteMaskPass::ensureTexture(SDL_Texture*& texture, int& capW, int& capH, 
     return true;
 }
 
-void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip, SDL_Texture* disc) {
+void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip) {
     if (warm_ || !cache_.empty()) return;
     warm_ = true;
     clip_ = screenClip;
@@ -99,14 +99,6 @@ void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip, SDL
     SDL_SetRenderTarget(renderer_, screen);
     SDL_SetTextureBlendMode(page.texture, premultiplied_);
     SDL_RenderCopy(renderer_, page.texture, &pixel, &pixel);
-    screenLendsAlpha_ = inPlace_.hasAlphaChannel();
-    if (screenLendsAlpha_ && disc) {
-        Quad dot;
-        dot.texture = disc;
-        dot.uv = {0, 0, 1, 1};
-        dot.dst = {0, 0, 1, 1};
-        for (MaskMode mode : {MaskMode::VisibleInside, MaskMode::VisibleOutside}) inPlace_.draw(mode, dot, {dot}, pixel);
-    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -139,13 +131,6 @@ size_t SpriteMaskPass::prepare(uint64_t key, MaskMode mode, const std::vector<Qu
     if (c.signature != hash.h) {
         c.signature = hash.h;
         c.composed = false;
-        c.stillFrames = 0;
-    } else if (c.stillFrames < kStillFramesToCompose) {
-        ++c.stillFrames;
-    }
-    if (!c.composed && c.stillFrames < kStillFramesToCompose && screenLendsAlpha_ && layer.size() == 1) {
-        p = {Show::InPlace, false, &c, mode, &layer, &masks};
-        return ticket;
     }
     p = {Show::Composed, !c.composed || !fits(c.place, bounds), &c, mode, &layer, &masks};
     if (!p.stale) ++reused_;
@@ -312,11 +297,6 @@ void SpriteMaskPass::draw(size_t ticket, const std::vector<Quad>& layer, const S
     if (p.show == Show::Plain) {
         QuadBatch batch(renderer_, &meter_);
         for (const Quad& q : layer) batch.add(q);
-        return;
-    }
-    if (p.show == Show::InPlace) {
-        inPlace_.draw(p.mode, layer.front(), *p.masks, p.cached->rect);
-        ++drawnInPlace_;
         return;
     }
     if (p.show != Show::Composed) return;

@@ -1,12 +1,9 @@
 // Draws masked layers: their sprites visible only inside (or only outside) the union of
-// their masks, alpha kept. A still layer is composed in a texture limited to its bounds:
-// its sprites, multiplied by the masks' union drawn into a shared texture (dst *= mask
-// alpha, or by 1 - alpha for "outside"); the result is laid on the screen with
-// premultiplied blending and kept, so still foam costs one copy per frame. A layer of one
-// sprite that changed lately is drawn in place instead (in_place_mask.h), when the screen
-// has an alpha channel to lend: composing costs the software GL passes of their own that
-// the screen waits for. It is composed and kept once it has been still for a while, so
-// foam rubbed point by point is not composed again at every point.
+// their masks, alpha kept. A layer is composed in a texture limited to its bounds: its
+// sprites, multiplied by the masks' union drawn into a shared texture (dst *= mask alpha,
+// or by 1 - alpha for "outside"); the result is laid on the screen with premultiplied
+// blending and kept, so still foam costs one copy per frame, and foam being rubbed is
+// composed again only in the frames where it changed.
 //
 // A frame goes in three steps: prepare every masked layer, compose the stale ones, then
 // draw each in its place. The composed layers live in screen-sized atlas pages (one is
@@ -14,7 +11,9 @@
 // are drawn side by side into one more texture, so a frame switches render targets once
 // plus once per page, however many layers are composed, and all before the screen is
 // drawn: a GPU (Mesa's software one even more) stalls at each switch whose result is read
-// next.
+// next. Batched so, composing costs less than drawing a changing layer straight onto the
+// screen through its alpha channel, which needs about six fills of the layer's region
+// (measured on Mesa's software GL: 4.4 against 6.2 ms for six foam layers changing at once).
 // Everything uses SDL's renderer API alone, so the browser build (WebGL) runs it as is.
 #pragma once
 
@@ -26,27 +25,22 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
-#include "engine/sdl/in_place_mask.h"
+#include "engine/sdl/fill_meter.h"
 #include "engine/sdl/quad.h"
 
 namespace engine::sdl {
 
 class SpriteMaskPass {
 public:
-    // How many frames a layer drawn in place stays unchanged before it is composed.
-    static constexpr int kStillFramesToCompose = 10;
-
     SpriteMaskPass(SDL_Renderer* renderer, Log& log, FillMeter& meter);
     ~SpriteMaskPass();
     SpriteMaskPass(const SpriteMaskPass&) = delete;
     SpriteMaskPass& operator=(const SpriteMaskPass&) = delete;
 
-    // Before the renderer's first frame's layers: makes a page and the mask texture,
-    // finds out whether the screen can lend its alpha channel, and draws through each
-    // blend mode once (with `disc`, any small picture), so the driver builds its targets
-    // and shaders there (about 10 ms here) rather than in the first frame a child rubs
-    // foam on.
-    void warmUp(SDL_Texture* screen, const SDL_Rect& screenClip, SDL_Texture* disc);
+    // Before the renderer's first frame's layers: makes a page and the mask texture and
+    // draws through each blend mode once, so the driver builds its targets and shaders
+    // there (about 10 ms here) rather than in the first frame a child rubs foam on.
+    void warmUp(SDL_Texture* screen, const SDL_Rect& screenClip);
     // Step 1, for each masked layer of the frame. `key` names the layer from frame to
     // frame (its cache); `masks` are the quads of its enabled masks; both vectors must
     // stay as they are until the layer is drawn. Returns the layer's ticket for draw.
@@ -60,11 +54,9 @@ public:
     // Drops the cached layers that were not drawn since the last call.
     void endFrame();
 
-    // Layers composed afresh / reused / drawn in place since construction (for benchmarks
-    // and tests).
+    // Layers composed afresh / reused since construction (for benchmarks and tests).
     uint64_t composed() const { return composed_; }
     uint64_t reused() const { return reused_; }
-    uint64_t drawnInPlace() const { return drawnInPlace_; }
 
 private:
     struct Cached {
@@ -72,12 +64,11 @@ private:
         size_t page = 0;
         uint64_t signature = 0;
         bool composed = false;  // its room holds the layer of this signature
-        int stillFrames = 0;    // since the signature last changed
         SDL_Rect rect{};   // where it goes on the screen
         bool used = false;
     };
     // What a layer shows this frame.
-    enum class Show { Nothing, Plain, Composed, InPlace };
+    enum class Show { Nothing, Plain, Composed };
     struct Prepared {
         Show show = Show::Nothing;
         bool stale = false;  // composed this frame
@@ -107,8 +98,6 @@ private:
     SDL_Renderer* renderer_;
     Log& log_;
     FillMeter& meter_;
-    InPlaceMask inPlace_;
-    bool screenLendsAlpha_ = false;
     SDL_BlendMode keepInside_, keepOutside_, premultiplied_;
     bool supported_ = true;
     bool warm_ = false;
@@ -119,7 +108,7 @@ private:
     SDL_Rect clip_{};  // the screen area of this frame's layers
     std::map<uint64_t, Cached> cache_;  // map nodes stay put: Prepared points at them
     std::vector<Prepared> prepared_;
-    uint64_t composed_ = 0, reused_ = 0, drawnInPlace_ = 0;
+    uint64_t composed_ = 0, reused_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -61,7 +61,7 @@ void WorldRenderer::draw(World& world, SDL_Texture* target, int outputW, int out
         runMasks_.resize(runs.size());
     }
     tickets_.assign(runs.size(), 0);
-    masks_.warmUp(target, shown, textures_.disc().texture);
+    masks_.warmUp(target, shown);
     for (size_t i = 0; i < runs.size(); ++i) prepareRun(runs[i], view, shown, i);
     meter_.setPass(FillPass::Composition);
     masks_.composePrepared(target);
