@@ -168,6 +168,35 @@ TEST_F(Family, ATapBesideTheKeysStartsTheTapsOverButIsNoWrongTry) {
     EXPECT_EQ(world.platform().openedUrls().size(), 1u) << "solved after the misses";
 }
 
+// A key held down while another button is clicked (an automation click on the banner
+// over the open gate) is still that key when the finger lifts on it: the tap counts as
+// that key, right or wrong, and no fault is logged.
+TEST_F(Family, AKeyReleasedAfterAClickOnTheBannerCountsAsThatKey) {
+    open("MainScene");
+    play.tap("RateButton");
+    ASSERT_TRUE(test::gateOpen(world));
+    Node* banner = world.findByName(engine::ads::kBannerNodeName);
+    ASSERT_TRUE(banner && banner->activeInTree());
+    auto* gate = game::ParentalGate::in(world);
+    ASSERT_NE(gate, nullptr);
+    Node* key = test::gateKey(world, test::gateNumbers(world)[0]);
+    ASSERT_NE(key, nullptr);
+    (void)world.log().drain();
+
+    play.press(key->position());
+    play.frames();
+    world.pointer().click(*banner->get<engine::Button>());
+    // The banner's page is behind the gate too: it may have asked for new numbers.
+    ASSERT_TRUE(test::gateOpen(world));
+    const bool right = std::stoi(key->child(0).get<engine::Label>()->text) == gate->asked[0];
+    play.release(key->position());
+    play.frames();
+
+    for (const std::string& line : world.log().drain()) EXPECT_EQ(line.find("scene fault"), std::string::npos) << line;
+    EXPECT_EQ(gate->tapped, right ? 1 : 0);
+    EXPECT_EQ(gate->wrongTries, right ? 0 : 1);
+}
+
 // The third wrong try, counted across openings (a cancel does not start the count over),
 // locks every way past the gate for a minute of play, across scene loads, and each of
 // them shows the lock; after the minute the gate opens again.

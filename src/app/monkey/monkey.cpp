@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "app/autoplay/bot.h"
+#include "app/autoplay/hair_spa_play.h"
 #include "app/autoplay/playbook.h"
 #include "app/autoplay/scene_view.h"
 #include "app/monkey/event_trail.h"
-#include "engine/core/behaviour.h"
+#include "app/monkey/keep_at_it.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/inspect/fields.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -37,6 +37,8 @@ constexpr const char* kBannerRoot = "AdBanner";
 constexpr const char* kWaysOut[] = {"LevelHome.Open", "LevelHome.Yes", "ExitPanel.ExitApplication"};
 constexpr const char* kStayHandler = "ExitPanel.No";
 constexpr int kLeaveOdds = 60;  // one in this many picks of a way out is kept
+// One in this many events with an armed tool held starts keeping at it (keep_at_it.h).
+constexpr int kKeepOdds = 3;
 constexpr double kBotSeconds = 600;  // game time the bot may take to reach a stage
 constexpr int kBotAttempts = 3;
 
@@ -63,18 +65,8 @@ bool gameButtonShown(const SceneView& view) {
 
 // A pulsing tool is armed unless its script says it ignores the finger (isStop).
 bool armedTool(engine::World& world, const SceneView& view) {
-    for (engine::NodeId id : view.pulsing) {
-        engine::Node* node = world.resolve(id);
-        if (!node) continue;
-        bool stopped = false;
-        for (engine::Behaviour* script : node->getAll<engine::Behaviour>()) {
-            engine::FieldList fields;
-            script->fields(fields);
-            const engine::FieldValue* isStop = fields.find("isStop");
-            stopped = stopped || (isStop && isStop->kind == engine::FieldValue::Kind::Bool && isStop->boolean);
-        }
-        if (!stopped) return true;
-    }
+    for (engine::NodeId id : view.pulsing)
+        if (engine::Node* node = world.resolve(id); node && !KeepAtIt::toolState(*node).stopped) return true;
     return false;
 }
 
@@ -186,7 +178,9 @@ public:
         }
         ++out_.events;
         int frames = 1;
-        if (held_) {
+        if (held_ && keepAtIt(view, now, frames)) {
+            // One move of the patient gesture, with its frames.
+        } else if (held_) {
             // A tool held while a stage has points to rub is rubbed over them for a while
             // before letting go, as a child rubs where the foam shows.
             const bool rubbing = rubPoint(view, rubAt_);
@@ -214,6 +208,7 @@ public:
                 note("click " + button->path);
             } else if (roll < 60) {
                 engine::Vec2 to = target(view);
+                keep_.pressing(view);
                 queue(engine::PointerPhase::Down, to);
                 held_ = true;
                 note("press at " + at(to));
@@ -231,6 +226,23 @@ public:
     }
 
 private:
+    // Holding a tool the stage armed, the monkey now and then keeps at it for a while:
+    // true when this event was one of its moves (and `frames` how long it lasts).
+    bool keepAtIt(const SceneView& view, double now, int& frames) {
+        engine::Node* tool = KeepAtIt::armedHeld(world_);
+        if (!tool) {
+            keep_.end();
+            return false;
+        }
+        if (!keep_.active(now) && random_.range(0, kKeepOdds) == 0) keep_.begin(now, random_);
+        if (!keep_.active(now)) return false;
+        engine::Vec2 to = keep_.next(world_, view, *tool, finger_, random_);
+        queue(engine::PointerPhase::Move, to);
+        frames = random_.range(KeepAtIt::kFewestFrames, KeepAtIt::kMostFrames + 1);
+        note("keep at it at " + at(to) + " for " + std::to_string(frames) + " frames");
+        return true;
+    }
+
     std::string at(engine::Vec2 p) const {
         char text[48];
         std::snprintf(text, sizeof text, "(%.2f, %.2f)", p.x, p.y);
@@ -336,6 +348,10 @@ private:
             engine::Vec2 centre;
             if (node && autoplay::triggerCentre(*node, centre)) return {centre.x + jitter(0.2f), centre.y + jitter(0.2f)};
         }
+        // Where the hand indicator points, as a child follows it with her finger.
+        if (engine::Node* hand = roll < 60 ? world_.findByName(autoplay::kHandIndicatorName) : nullptr;
+            hand && hand->activeInTree())
+            return {hand->position().x + jitter(0.2f), hand->position().y + jitter(0.2f)};
         if (roll < 70 && !view.triggers.empty()) {
             const auto& t = view.triggers[size_t(random_.range(0, int(view.triggers.size())))];
             return {t.centre.x + jitter(t.halfExtents.x), t.centre.y + jitter(t.halfExtents.y)};
@@ -427,6 +443,7 @@ private:
     engine::Vec2 finger_{};
     engine::Vec2 rubAt_{};
     engine::NodeId clickId_{};
+    KeepAtIt keep_;
     double quietSince_ = 0;
     std::string home_;
     std::string scene_;            // the scene the coverage was last told of

@@ -1,9 +1,11 @@
 // The monkey: seeded random input over the game's scenes, the way a small child taps
 // everywhere at once, watching for what a child or a parent would see go wrong. Each
-// event is one of: a press anywhere (more often on a shown button, a pulsing tool or a
-// live trigger), a drag of the held press, its release, a click on a shown button, the
-// back key, or a few frames of waiting; every event runs at least one frame. The same
-// seed gives the same events, frame for frame.
+// event is one of: a press anywhere (more often on a shown button, a pulsing tool, a
+// live trigger or where the hand indicator points), a drag of the held press, its
+// release, a click on a shown button, the back key, or a few frames of waiting; every
+// event runs at least one frame. Holding a tool the stage armed, it now and then keeps
+// at it for a few seconds (keep_at_it.h). The same seed gives the same events, frame
+// for frame.
 //
 // The run stops on the first finding: a scene fault line not in the allow list, or a
 // freeze (no shown button and no armed tool for freezeSeconds of game time), or, when

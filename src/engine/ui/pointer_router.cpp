@@ -159,7 +159,9 @@ void PointerRouter::process() {
     if (in.pointerWentUp()) {
         if (Node* bn = world_.resolve(pressedButton_)) {
             auto* b = bn->get<Button>();
-            if (b && b->isActiveAndEnabled() && b->interactable && b->contains(p)) b->click();
+            // Its handlers read the selection: an automation click during the press may
+            // have moved it to another button, so the one clicking now is selected again.
+            if (b && b->isActiveAndEnabled() && b->interactable && b->contains(p)) click(*b);
         }
         if (Node* n = world_.resolve(pressedObject_))
             forEachBehaviour(world_, *n, "onRelease", [](Behaviour& b) { b.onRelease(); });

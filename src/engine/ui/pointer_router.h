@@ -8,7 +8,8 @@
 //   out of a grid)          -> both: the UI is pressed as above and the element's object
 //                              gets onPress, onDrag and onRelease like a trigger's (its
 //                              scroll view still scrolls unless its `vertical` is off);
-//   up                      -> a pressed button clicks if the pointer is still over it;
+//   up                      -> a pressed button clicks if the pointer is still over it,
+//                              selected as it clicks;
 //                              a pressed trigger's object gets onRelease wherever it is.
 // A trigger's object is also pressed through its PressArea (press_area.h), if any.
 // Front-most trigger: the highest sorting order of a sprite on its object, then the
