@@ -11,7 +11,7 @@ namespace engine::sdl {
 enum class FillPass {
     Backdrop,     // clearing the output, the backdrops and their edges drawn out (or their kept copy)
     Sprites,      // the world's plain sprites and particles
-    Masks,        // masked layers on the output: composed copies, or drawn in place
+    Masks,        // masked layers on the output: their composed copies
     Composition,  // masked layers composed into textures, and their masks
     Ui,           // the UI over the world
 };

@@ -3,7 +3,9 @@
 // sprites, multiplied by the masks' union drawn into a shared texture (dst *= mask alpha,
 // or by 1 - alpha for "outside"); the result is laid on the screen with premultiplied
 // blending and kept, so still foam costs one copy per frame, and foam being rubbed is
-// composed again only in the frames where it changed.
+// composed again only in the frames where it changed. A layer of one unturned sprite (most
+// foam, oil and polish) needs no mask texture: the masks' union goes into its room's alpha
+// and the sprite is drawn times it, clipped to the pixels it covers.
 //
 // A frame goes in three steps: prepare every masked layer, compose the stale ones, then
 // draw each in its place. The composed layers live in screen-sized atlas pages (one is
@@ -13,7 +15,8 @@
 // drawn: a GPU (Mesa's software one even more) stalls at each switch whose result is read
 // next. Batched so, composing costs less than drawing a changing layer straight onto the
 // screen through its alpha channel, which needs about six fills of the layer's region
-// (measured on Mesa's software GL: 4.4 against 6.2 ms for six foam layers changing at once).
+// (measured on Mesa's software GL, two cores: 4.4 against 6.2 ms a frame with six foam
+// layers changing at once).
 // Everything uses SDL's renderer API alone, so the browser build (WebGL) runs it as is.
 #pragma once
 
