@@ -91,7 +91,9 @@ TEST_P(LevelUpView, TheCardLeavesTheResultInViewAndUnshaded) {
         level.startStage("levelUpCall");
     }
     ASSERT_TRUE(test::playUntil(play, [&] { return panel.activeInTree(); }, 6));
-    if (nails) ASSERT_TRUE(test::playUntil(play, [&] { return !world.tweens().isTweening(*level.hand); }, 3));
+    if (nails) {
+        ASSERT_TRUE(test::playUntil(play, [&] { return !world.tweens().isTweening(*level.hand); }, 3));
+    }
     level.levelUpParticle->setEnabled(false);
 
     canvas->draw(world);
