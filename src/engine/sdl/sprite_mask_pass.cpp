@@ -111,9 +111,9 @@ void SpriteMaskPass::warmUp(SDL_Texture* screen, const SDL_Rect& screenClip) {
     page.shelfX = page.shelfY = page.shelfH = 0;  // the probe's room is free again
     const SDL_Rect pixel{0, 0, 1, 1};
     SDL_SetRenderTarget(renderer_, maskTexture_);
-    clearRegion(pixel);
+    fillRegion(pixel, 0);
     SDL_SetRenderTarget(renderer_, page.texture);
-    clearRegion(pixel);
+    fillRegion(pixel, 0);
     for (SDL_BlendMode blend : {keepInside_, keepOutside_}) {
         SDL_SetTextureBlendMode(maskTexture_, blend);
         SDL_RenderCopy(renderer_, maskTexture_, &pixel, &pixel);
@@ -264,10 +264,10 @@ void SpriteMaskPass::composePrepared(SDL_Texture* screen) {
     SDL_SetRenderTarget(renderer_, screen);
 }
 
-void SpriteMaskPass::clearRegion(const SDL_Rect& region) {
+void SpriteMaskPass::fillRegion(const SDL_Rect& region, uint8_t alpha) {
     SDL_RenderSetClipRect(renderer_, &region);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
     SDL_RenderFillRect(renderer_, &region);
     meter_.rect(renderer_, region);
 }
@@ -308,49 +308,37 @@ void SpriteMaskPass::composePages(const std::vector<Prepared*>& batch, const std
                 if (p->cached->page != page) continue;
                 if (!targeted) SDL_SetRenderTarget(renderer_, pages_[page].texture);
                 targeted = true;
-                if (p->direct)
-                    composeDirect(*p);
-                else
-                    composeLayer(*p);
+                composeLayer(*p);
             }
     }
 }
 
 void SpriteMaskPass::composeLayer(const Prepared& p) {
     const Cached& c = *p.cached;
-    SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
-    clearRegion(region);
-    {
-        QuadBatch quads(renderer_, &meter_);
-        for (const Quad& q : *p.layer) quads.add(shiftedBy(q, c.rect.x - c.place.x, c.rect.y - c.place.y));
-    }
-    SDL_RenderSetClipRect(renderer_, &region);
-    SDL_BlendMode blend = p.mode == MaskMode::VisibleInside ? keepInside_ : keepOutside_;
-    if (SDL_SetTextureBlendMode(maskTexture_, blend) != 0 && supported_) {
-        supported_ = false;
-        log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
-    }
-    SDL_RenderCopy(renderer_, maskTexture_, &p.maskPlace, &region);
-    meter_.rect(renderer_, region);
-    p.cached->composed = true;
-    ++composed_;
-}
-
-void SpriteMaskPass::composeDirect(const Prepared& p) {
-    const Cached& c = *p.cached;
-    SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
-    const bool inside = p.mode == MaskMode::VisibleInside;
-    // Colour nothing; alpha the masks' union (inside) or what they leave (outside).
-    SDL_RenderSetClipRect(renderer_, &region);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, inside ? 0 : 255);
-    SDL_RenderFillRect(renderer_, &region);
-    meter_.rect(renderer_, region);
+    const SDL_Rect region{c.place.x, c.place.y, c.rect.w, c.rect.h};
     const int dx = c.rect.x - c.place.x, dy = c.rect.y - c.place.y;
-    drawWith(*p.masks, dx, dy, inside ? addToUnion_ : cutFromUnion_);
-    // The layer covers every pixel of its region (prepare keeps it so), so each ends as
-    // the layer times the mask, premultiplied, as composing through the mask texture gives.
-    drawWith(*p.layer, dx, dy, timesUnion_);
+    const bool inside = p.mode == MaskMode::VisibleInside;
+    if (p.direct) {
+        // Colour nothing; alpha the masks' union (inside) or what they leave (outside).
+        fillRegion(region, inside ? 0 : 255);
+        drawWith(*p.masks, dx, dy, inside ? addToUnion_ : cutFromUnion_);
+        // The layer covers every pixel of its region (prepare keeps it so), so each ends as
+        // the layer times the mask, premultiplied, as composing through the mask texture gives.
+        drawWith(*p.layer, dx, dy, timesUnion_);
+    } else {
+        fillRegion(region, 0);
+        {
+            QuadBatch quads(renderer_, &meter_);
+            for (const Quad& q : *p.layer) quads.add(shiftedBy(q, dx, dy));
+        }
+        SDL_RenderSetClipRect(renderer_, &region);
+        if (SDL_SetTextureBlendMode(maskTexture_, inside ? keepInside_ : keepOutside_) != 0 && supported_) {
+            supported_ = false;
+            log_.warn(std::string("render: this renderer cannot compose sprite masks: ") + SDL_GetError());
+        }
+        SDL_RenderCopy(renderer_, maskTexture_, &p.maskPlace, &region);
+        meter_.rect(renderer_, region);
+    }
     p.cached->composed = true;
     ++composed_;
 }

@@ -100,13 +100,13 @@ private:
     void composeBatch(const std::vector<Prepared*>& batch, int maskW, int maskH, const std::vector<Prepared*>& direct);
     void drawMasks(const std::vector<Prepared*>& batch);
     void composePages(const std::vector<Prepared*>& batch, const std::vector<Prepared*>& direct);
+    // A layer in its room: through its masks in the mask texture or, one sprite covering
+    // its region (direct), with the masks' union in the room's alpha and the sprite times it.
     void composeLayer(const Prepared& p);
-    // A layer of one sprite that covers its region: the masks' union goes into the room's
-    // alpha, and the sprite is drawn times it.
-    void composeDirect(const Prepared& p);
     // Draws the quads, moved by (-dx, -dy), with `blend` in place of their pictures' own.
     void drawWith(const std::vector<Quad>& quads, int dx, int dy, SDL_BlendMode blend);
-    void clearRegion(const SDL_Rect& region);
+    // Fills the region with no colour and `alpha`, the clip set to it.
+    void fillRegion(const SDL_Rect& region, uint8_t alpha);
 
     SDL_Renderer* renderer_;
     Log& log_;
