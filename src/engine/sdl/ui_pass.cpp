@@ -23,11 +23,18 @@ SDL_Rect viewportOf(const UiElement& e, const View& view) {
     return {x0, y0, int(std::ceil(b.x)) - x0, int(std::ceil(b.y)) - y0};
 }
 
-// Whether the image, as drawNode draws it this frame, fills the whole output opaquely.
-bool coversOpaquely(const Image& image, const View& view, const SDL_Rect& clip) {
-    if (!image.coversScreen || !image.isActiveAndEnabled() || !image.picture.empty() || image.colour.a < 1) return false;
+// Whether a shade (an image that covers the screen) fills the output this frame. A dialog
+// put away by moving it out of view takes its shade along: the shade fills the output only
+// while its own rectangle reaches into the play column.
+bool shadeShows(const Image& image, const View& view, const SDL_Rect& clip) {
     SDL_Rect own = viewportOf(image, view);
     return SDL_HasIntersection(&own, &clip);
+}
+
+// Whether the image, as drawNode draws it this frame, fills the whole output opaquely.
+bool coversOpaquely(const Image& image, const View& view, const SDL_Rect& clip) {
+    return image.coversScreen && image.isActiveAndEnabled() && image.picture.empty() && image.colour.a >= 1 &&
+           shadeShows(image, view, clip);
 }
 
 }  // namespace
@@ -75,10 +82,7 @@ void UiPass::drawNode(const Node& node, const View& view, const SDL_Rect& clip) 
         if (!c->isActiveAndEnabled()) continue;
         const Component* comp = c.get();
         if (auto* image = dynamic_cast<const Image*>(comp); image && image->coversScreen) {
-            // A dialog put away by moving it out of view takes its shade along: the shade
-            // fills the output only while its own rectangle reaches into the play column.
-            SDL_Rect own = viewportOf(*image, view);
-            if (!SDL_HasIntersection(&own, &clip)) continue;
+            if (!shadeShows(*image, view, clip)) continue;
             const Texture& t = textures_.picture(image->picture);
             Quad q = quadFor(view, m, image->size, t.texture, t.uv, image->colour, false);
             q.dst = {float(whole_.x), float(whole_.y), float(whole_.w), float(whole_.h)};
