@@ -65,6 +65,20 @@ bool triggerCentre(const engine::Node& node, engine::Vec2& centre) {
     return false;
 }
 
+bool partOf(const engine::World& world, engine::NodeId id, engine::NodeId object) {
+    for (const engine::Node* n = world.resolve(id); n; n = n->parent())
+        if (n->id() == object) return true;
+    return false;
+}
+
+engine::Vec2 touchPoint(const engine::World& world, const SceneView& view, const engine::Node& tool,
+                        const std::set<uint64_t>& liveBefore) {
+    for (const TriggerSight& t : view.triggers)
+        if (!liveBefore.count(t.serial) && partOf(world, t.node, tool.id())) return t.centre;
+    engine::Vec2 at;
+    return triggerCentre(tool, at) ? at : tool.position().xy();
+}
+
 SceneView observe(engine::World& world) {
     SceneView view;
     view.scene = world.activeScene();

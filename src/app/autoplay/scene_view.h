@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ SceneView observe(engine::World& world);
 // The centre, in world units, of the first enabled trigger on `node` (the part of a
 // tool that touches its targets); false when it has none.
 bool triggerCentre(const engine::Node& node, engine::Vec2& centre);
+
+// Whether the node `id` is `object` or lies under it (a part of a held tool).
+bool partOf(const engine::World& world, engine::NodeId id, engine::NodeId object);
+// Where a held tool touches its targets, in world units: the first trigger on it that went
+// live with the press (its serial not in `liveBefore`), else its own trigger, else where
+// it stands.
+engine::Vec2 touchPoint(const engine::World& world, const SceneView& view, const engine::Node& tool,
+                        const std::set<uint64_t>& liveBefore);
 
 bool onScreen(engine::World& world, engine::Vec2 point);
 

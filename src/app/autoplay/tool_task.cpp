@@ -25,25 +25,12 @@ std::string ToolTask::describe() const {
            (everTargeted_.size() == 1 ? "" : "s");
 }
 
-bool ToolTask::onTool(const engine::World& world, engine::NodeId id) const {
-    for (engine::Node* n = world.resolve(id); n; n = n->parent())
-        if (n->id() == tool_) return true;
-    return false;
-}
-
-engine::Vec2 ToolTask::touchPoint(const engine::Node& tool, const SceneView& view, const engine::World& world) const {
-    for (const TriggerSight& t : view.triggers)
-        if (!liveBeforePress_.count(t.serial) && onTool(world, t.node)) return t.centre;
-    engine::Vec2 at;
-    return triggerCentre(tool, at) ? at : tool.position().xy();
-}
-
 const TriggerSight* ToolTask::pickTarget(const engine::World& world, const SceneView& view, engine::Vec2 tool) {
     const TriggerSight* best = nullptr;
     int bestVisits = 0;
     float bestDistance = 0;
     for (const TriggerSight& t : view.triggers) {
-        if (!isTarget(t) || onTool(world, t.node)) continue;
+        if (!isTarget(t) || partOf(world, t.node, tool_)) continue;
         int v = visits_[t.serial];
         if (v >= kMaxVisits) continue;
         float d = (t.centre - tool).length();
@@ -76,7 +63,7 @@ bool ToolTask::frame(engine::World& world, const SceneView& view) {
             if (phaseFrames_ < kProbeFrames) return true;
             size_t armed = 0;
             for (const TriggerSight& t : view.triggers)
-                if (isTarget(t) && !onTool(world, t.node)) ++armed;
+                if (isTarget(t) && !partOf(world, t.node, tool_)) ++armed;
             if (armed == 0) {
                 marker_ = true;
                 lift(world);
@@ -102,7 +89,7 @@ bool ToolTask::drag(engine::World& world, const SceneView& view) {
         lift(world);
         return true;
     }
-    const engine::Vec2 at = touchPoint(*tool, view, world);
+    const engine::Vec2 at = touchPoint(world, view, *tool, liveBeforePress_);
 
     // Does the tool still follow the finger?
     if (!haveGrip_) {
@@ -112,7 +99,7 @@ bool ToolTask::drag(engine::World& world, const SceneView& view) {
     offGripFrames_ = ((at - pointer_) - grip_).length() > kLostGrip ? offGripFrames_ + 1 : 0;
     size_t live = 0;
     for (const TriggerSight& t : view.triggers)
-        if (isTarget(t) && !onTool(world, t.node)) ++live;
+        if (isTarget(t) && !partOf(world, t.node, tool_)) ++live;
     if (live < liveTargets_) {
         covered_ += liveTargets_ - live;
         lastGain_ = view.time;

@@ -46,9 +46,6 @@ private:
     bool drag(engine::World& world, const SceneView& view);
     const TriggerSight* pickTarget(const engine::World& world, const SceneView& view, engine::Vec2 tool);
     bool isTarget(const TriggerSight& t) const { return t.coverage || !liveBeforePress_.count(t.serial); }
-    bool onTool(const engine::World& world, engine::NodeId node) const;
-    // Where the tool touches its targets, in world units.
-    engine::Vec2 touchPoint(const engine::Node& tool, const SceneView& view, const engine::World& world) const;
     void lift(engine::World& world);
 
     engine::NodeId tool_;

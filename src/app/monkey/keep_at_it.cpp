@@ -15,12 +15,6 @@ namespace {
 
 using autoplay::TriggerSight;
 
-bool onObject(const engine::World& world, engine::NodeId id, const engine::Node& object) {
-    for (const engine::Node* n = world.resolve(id); n; n = n->parent())
-        if (n == &object) return true;
-    return false;
-}
-
 // The trigger live before the press whose object bears the name of `standIn`'s, or null.
 const TriggerSight* placeNamedLike(const engine::World& world, const autoplay::SceneView& view,
                                    const TriggerSight& standIn, const std::set<uint64_t>& liveBefore) {
@@ -64,15 +58,11 @@ engine::Node* KeepAtIt::armedHeld(engine::World& world) {
 
 KeepAtIt::Aim KeepAtIt::aim(engine::World& world, const autoplay::SceneView& view, const engine::Node& held) {
     Aim out;
-    engine::Vec2 own;
-    out.touch = autoplay::triggerCentre(held, own) ? own : held.position().xy();
+    out.touch = autoplay::touchPoint(world, view, held, liveBefore_);
     std::vector<const TriggerSight*> targets;
     for (const TriggerSight& t : view.triggers) {
         const bool armedByPress = !liveBefore_.count(t.serial);
-        if (onObject(world, t.node, held)) {
-            if (armedByPress) out.touch = t.centre;  // the part the press switched on touches
-            continue;
-        }
+        if (autoplay::partOf(world, t.node, held.id())) continue;
         if (!armedByPress) {
             if (t.coverage && autoplay::onScreen(world, t.centre)) targets.push_back(&t);
             continue;
