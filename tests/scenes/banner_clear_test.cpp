@@ -15,9 +15,8 @@
 #include "engine/core/node.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "support/quiet_game.h"
 
 namespace {
 
@@ -47,17 +46,8 @@ TEST_P(BannerClear, NoButtonOfAnySceneReachesUnderTheBanner) {
     const Screen screen = GetParam();
     engine::SceneRegistry registry;
     content::registerScenes(registry);
-    app::Options options;
-    options.mode = app::Mode::Autoplay;
-    options.scene = "MainScene";
-    options.dataDir = ::testing::TempDir() + "salon-banner-clear";
-    options.screenWidth = screen.width;
-    options.screenHeight = screen.height;
-    app::Game game(options);
-    engine::World& world = game.world();
-    world.log().setEcho(false);
-    world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
-    world.setFiles(std::make_unique<engine::MemoryStorage>());
+    const std::unique_ptr<app::Game> game = test::quietGame("MainScene", screen.width, screen.height);
+    engine::World& world = game->world();
     auto seconds = [&](float s) {
         for (int i = 0; i < int(s * 60); ++i) world.runFrame(1.0f / 60);
     };

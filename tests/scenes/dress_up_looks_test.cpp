@@ -28,12 +28,12 @@
 #include "engine/render/sprite.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/pixel_image.h"
-#include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "game/shell/preference_keys.h"
 #include "support/kept_frame.h"
 #include "support/level_play.h"
+#include "support/quiet_game.h"
 #include "support/shell_play.h"
 
 namespace {
@@ -83,18 +83,9 @@ struct Box {
     bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-app::Options autoplayOptions() {
-    app::Options options;
-    options.mode = app::Mode::Autoplay;
-    options.dataDir = ::testing::TempDir() + "salon-dress-up-looks";
-    return options;
-}
-
 class DressUpLooks : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        world().log().setEcho(false);
-        world().prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world().log());
         world().prefs().setInt(game::kGirlKey, GetParam());
         ASSERT_TRUE(world().loadSceneNow("level4"));
         std::string error;
@@ -168,7 +159,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<app::Game> game_ = std::make_unique<app::Game>(autoplayOptions());
+    std::unique_ptr<app::Game> game_ = test::quietGame();
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas_;
     std::filesystem::path shots_;
     test::Player play{game_->world()};

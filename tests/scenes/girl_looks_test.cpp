@@ -27,11 +27,11 @@
 #include "engine/render/sprite.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/pixel_image.h"
-#include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/preference_keys.h"
 #include "game/stages/level3.h"
 #include "support/kept_frame.h"
+#include "support/quiet_game.h"
 
 namespace {
 
@@ -104,13 +104,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 class GirlLooks : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        app::Options options;
-        options.mode = app::Mode::Autoplay;
-        options.scene = GetParam().scene;
-        options.dataDir = ::testing::TempDir() + "salon-girl-looks";
-        game_ = std::make_unique<app::Game>(options);
-        world().log().setEcho(false);
-        world().prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world().log());
+        game_ = test::quietGame(GetParam().scene);
         world().prefs().setInt(game::kGirlKey, GetParam().girl);
         ASSERT_TRUE(world().loadSceneNow(GetParam().scene));
         std::string error;
@@ -274,13 +268,8 @@ protected:
 // The main menu shows the chosen girl with her own hair.
 TEST(GirlLooksInTheMenu, EveryGirlHasHerOwnHairAtTheCrown) {
     for (int girl = 0; girl < content::girlCount(); ++girl) {
-        app::Options options;
-        options.mode = app::Mode::Autoplay;
-        options.dataDir = ::testing::TempDir() + "salon-girl-looks";
-        app::Game game(options);
-        engine::World& w = game.world();
-        w.log().setEcho(false);
-        w.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), w.log());
+        const std::unique_ptr<app::Game> game = test::quietGame();
+        engine::World& w = game->world();
         w.prefs().setInt(game::kGirlKey, girl);
         ASSERT_TRUE(w.loadSceneNow("MainScene"));
         for (int i = 0; i < 30; ++i) w.runFrame(1.0f / 60);

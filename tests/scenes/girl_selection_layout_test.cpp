@@ -10,10 +10,9 @@
 #include "app/game.h"
 #include "content/common/girls.h"
 #include "engine/render/camera.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "support/quiet_game.h"
 
 namespace {
 
@@ -32,16 +31,8 @@ Box boxOf(const engine::UiElement& e) {
 class GirlSelectionLayout : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(GirlSelectionLayout, EveryGirlOfTheTableIsOnScreenAndClearOfEveryButton) {
-    app::Options options;
-    options.mode = app::Mode::Autoplay;
-    options.scene = "girlSelection";
-    options.dataDir = ::testing::TempDir() + "salon-girl-layout";
-    options.screenWidth = GetParam().first;
-    options.screenHeight = GetParam().second;
-    app::Game game(options);
-    engine::World& world = game.world();
-    world.log().setEcho(false);
-    world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
+    const std::unique_ptr<app::Game> game = test::quietGame("girlSelection", GetParam().first, GetParam().second);
+    engine::World& world = game->world();
     ASSERT_TRUE(world.loadSceneNow("girlSelection"));
     for (int i = 0; i < 120; ++i) world.runFrame(1.0f / 60);
 

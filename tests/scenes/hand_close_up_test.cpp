@@ -20,13 +20,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/offscreen_canvas.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
 #include "engine/tweens/tweens.h"
 #include "game/level/drag_tool.h"
 #include "game/motion/scale_helper2.h"
 #include "game/stages/level3.h"
 #include "support/level_play.h"
+#include "support/quiet_game.h"
 
 namespace {
 
@@ -40,22 +39,9 @@ struct Screen {
 };
 std::string screenName(const Screen& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-std::unique_ptr<app::Game> gameFor(const Screen& screen) {
-    app::Options options;
-    options.mode = app::Mode::Autoplay;
-    options.scene = "level5";
-    options.dataDir = ::testing::TempDir() + "salon-hand-close-up";
-    options.screenWidth = screen.width;
-    options.screenHeight = screen.height;
-    return std::make_unique<app::Game>(options);
-}
-
 class HandCloseUp : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
-        world().log().setEcho(false);
-        world().prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world().log());
-        world().setFiles(std::make_unique<engine::MemoryStorage>());
         ASSERT_TRUE(world().loadSceneNow("level5"));
         std::string error;
         canvas_ = engine::sdl::OffscreenCanvas::create(world().camera().outputWidth(), world().camera().outputHeight(),
@@ -107,7 +93,7 @@ protected:
         return test::playUntil(play, [&] { return !world().tweens().isTweening(*level().hand); }, 4);
     }
 
-    std::unique_ptr<app::Game> game_ = gameFor(GetParam());
+    std::unique_ptr<app::Game> game_ = test::quietGame("level5", GetParam().width, GetParam().height);
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas_;
     std::string skipReason_;
     test::Player play{world()};

@@ -19,11 +19,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/offscreen_canvas.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
 #include "engine/tweens/tweens.h"
 #include "game/stages/level3.h"
 #include "support/level_play.h"
+#include "support/quiet_game.h"
 
 namespace {
 
@@ -60,17 +59,8 @@ class LevelUpView : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LevelUpView, TheCardLeavesTheResultInViewAndUnshaded) {
     const Case& c = GetParam();
-    app::Options options;
-    options.mode = app::Mode::Autoplay;
-    options.scene = c.scene;
-    options.dataDir = ::testing::TempDir() + "salon-level-up-view";
-    options.screenWidth = c.width;
-    options.screenHeight = c.height;
-    app::Game game(options);
-    engine::World& world = game.world();
-    world.log().setEcho(false);
-    world.prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world.log());
-    world.setFiles(std::make_unique<engine::MemoryStorage>());
+    const std::unique_ptr<app::Game> game = test::quietGame(c.scene, c.width, c.height);
+    engine::World& world = game->world();
     ASSERT_TRUE(world.loadSceneNow(c.scene));
     std::string error;
     auto canvas = engine::sdl::OffscreenCanvas::create(world.camera().outputWidth(), world.camera().outputHeight(),

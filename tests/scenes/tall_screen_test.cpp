@@ -25,12 +25,12 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/sdl/offscreen_canvas.h"
-#include "engine/storage/memory_storage.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
+#include "support/quiet_game.h"
 
 namespace {
 
@@ -50,17 +50,7 @@ std::vector<std::string> allScenes() {
 // One game laid out for a screen of `w` x `h` pixels, its saves in memory.
 class ScreenGame {
 public:
-    ScreenGame(const std::string& scene, int w, int h) {
-        app::Options options;
-        options.mode = app::Mode::Autoplay;
-        options.scene = scene;
-        options.dataDir = ::testing::TempDir() + "salon-tall-screen";
-        options.screenWidth = w;
-        options.screenHeight = h;
-        game_ = std::make_unique<app::Game>(options);
-        world().log().setEcho(false);
-        world().prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world().log());
-        world().setFiles(std::make_unique<engine::MemoryStorage>());
+    ScreenGame(const std::string& scene, int w, int h) : game_(test::quietGame(scene, w, h)) {
         loaded_ = world().loadSceneNow(scene);
     }
     engine::World& world() { return game_->world(); }

@@ -13,21 +13,13 @@
 #include "app/autoplay/bot.h"
 #include "app/autoplay/playbook.h"
 #include "app/game.h"
-#include "engine/storage/memory_storage.h"
-#include "engine/storage/preferences.h"
+#include "support/quiet_game.h"
 
 namespace test {
 
 class BotRun {
 public:
-    BotRun(const std::string& scene, uint64_t seed) {
-        options_.mode = app::Mode::Autoplay;
-        options_.scene = scene;
-        options_.seed = seed;
-        options_.dataDir = ::testing::TempDir() + "salon-bot-run";
-        game_ = std::make_unique<app::Game>(options_);
-        world().log().setEcho(false);
-        world().prefs().useStorage(std::make_unique<engine::MemoryStorage>(), world().log());
+    BotRun(const std::string& scene, uint64_t seed) : game_(quietGame(scene, 540, 960, seed)) {
         loaded_ = world().loadSceneNow(scene);
     }
 
@@ -42,7 +34,6 @@ public:
     }
 
 private:
-    app::Options options_;
     std::unique_ptr<app::Game> game_;
     bool loaded_ = false;
 };
