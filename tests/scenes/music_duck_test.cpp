@@ -68,7 +68,9 @@ TEST(MusicDuck, APraiseLineLowersTheMusicAndItComesBackUnlessEffectsAreOff) {
                 done = gain == music.volume && (effectsOn || w.time() > overAt + 1);
             }
             previous = gain;
-            if (!effectsOn) EXPECT_EQ(gain, music.volume) << "at " << w.time() << " s";
+            if (!effectsOn) {
+                EXPECT_EQ(gain, music.volume) << "at " << w.time() << " s";
+            }
         };
         app::autoplay::BotOutcome outcome = run.play(std::move(playbook), watch);
         ASSERT_TRUE(outcome.won) << outcome.reason;
