@@ -117,8 +117,11 @@ TEST_F(StylingApply, TheCombedStylesGridComesInAndScrollsOnceThrough) {
     play.seconds(0.45f);
     EXPECT_TRUE(level().colorGrids[5]->active());
     EXPECT_EQ(level().colorGrids[5]->position(), level().gridPos2->position());
-    for (int k = 0; k < 8; ++k)
-        if (k != 5) EXPECT_NE(level().colorGrids[size_t(k)]->position(), level().gridPos2->position()) << k;
+    for (int k = 0; k < 8; ++k) {
+        if (k != 5) {
+            EXPECT_NE(level().colorGrids[size_t(k)]->position(), level().gridPos2->position()) << k;
+        }
+    }
     EXPECT_EQ(level().styleCount, 5);
     engine::Scrollbar* bar5 = level().colorGrids[5]->child(1).get<engine::Scrollbar>();
     play.seconds(0.25f);

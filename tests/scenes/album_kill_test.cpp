@@ -243,12 +243,18 @@ TEST(AlbumKill, KillsWhileSavingPicturesLoseNoPictureAndTheNextStartListsEveryOn
         const std::set<std::string> files = entries(folder, false);
         for (const std::string& file : files) {
             ASSERT_EQ(test::readFile(folder / file), pictures.of(numberOf(file))) << file << " is not whole";
-            if (!filesBefore.count(file)) ASSERT_EQ(file, fileName(shot)) << "only the new picture appears";
+            if (!filesBefore.count(file)) {
+                ASSERT_EQ(file, fileName(shot)) << "only the new picture appears";
+            }
         }
-        for (const std::string& file : filesBefore)
-            if (!files.count(file)) ASSERT_TRUE(makesRoom && file == oldest) << file << " lost";
-        if (after->photos.size() < size_t(game::Album::kMaxPictures))
+        for (const std::string& file : filesBefore) {
+            if (!files.count(file)) {
+                ASSERT_TRUE(makesRoom && file == oldest) << file << " lost";
+            }
+        }
+        if (after->photos.size() < size_t(game::Album::kMaxPictures)) {
             ASSERT_EQ(after->photos.size(), files.size()) << "a picture is left out of an album with room";
+        }
         const bool listed = std::count(after->photos.begin(), after->photos.end(), fileName(shot)) == 1;
         if (byte) {
             ASSERT_EQ(byte, 'y') << "the child was told the picture was saved";

@@ -436,8 +436,9 @@ TEST_F(Family, EveryLevelsHomeButtonAndStylingCameraSitBelowTheBannerAndClearOfE
                 }
             }
         }
-        if (auto* bar = game::level3::Instance()->statusSlider.get())
+        if (auto* bar = game::level3::Instance()->statusSlider.get()) {
             EXPECT_LT(area.right, bar->node().position().x - bar->size.x / 2) << "beside the progress bar";
+        }
     }
     EXPECT_GT(pathsChecked, 100);
 }

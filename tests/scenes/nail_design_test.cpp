@@ -44,7 +44,9 @@ protected:
         for (int k = 0; k < m; ++k) {
             Node& p = points.child(size_t(k));
             touchAt(tool, p.position(), awayFrom(centre.position(), p.position()));
-            if (checkBar && k + 1 < m) EXPECT_NEAR(bar(), float(k + 1) / float(m), 1e-4f) << "after point " << k;
+            if (checkBar && k + 1 < m) {
+                EXPECT_NEAR(bar(), float(k + 1) / float(m), 1e-4f) << "after point " << k;
+            }
         }
         letGo();
     }
